@@ -1,0 +1,33 @@
+# Lists the C++ sources below FOLDER in RESULT, less those whose path matches EXCEPT.
+function(brelvan_sources result folder)
+    cmake_parse_arguments(ARG "" "EXCEPT" "" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${folder}/*.cpp)
+    if(ARG_EXCEPT)
+        list(FILTER sources EXCLUDE REGEX ${ARG_EXCEPT})
+    endif()
+    set(${result} ${sources} PARENT_SCOPE)
+endfunction()
+
+# A static library of the sources below FOLDER.
+function(brelvan_library name folder)
+    cmake_parse_arguments(ARG "" "EXCEPT" "LINKS" ${ARGN})
+    brelvan_sources(sources ${folder} EXCEPT ${ARG_EXCEPT})
+    if(sources)
+        add_library(${name} STATIC ${sources})
+        target_link_libraries(${name} PUBLIC ${ARG_LINKS})
+    else()
+        add_library(${name} INTERFACE)
+        target_link_libraries(${name} INTERFACE ${ARG_LINKS})
+    endif()
+endfunction()
+
+# A GoogleTest program of the sources below FOLDER; each of its cases becomes a CTest test.
+function(brelvan_tests name folder)
+    cmake_parse_arguments(ARG "" "EXCEPT" "LINKS" ${ARGN})
+    brelvan_sources(sources ${folder} EXCEPT ${ARG_EXCEPT})
+    if(sources)
+        add_executable(${name} ${sources})
+        target_link_libraries(${name} PRIVATE ${ARG_LINKS} GTest::gmock)
+        gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
+    endif()
+endfunction()
