@@ -1,0 +1,71 @@
+#pragma once
+
+#include "platform/core/Geometry.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace brelvan {
+
+class DisplayObject;
+class Painter;
+class Stage;
+
+/// Paints a stage, and after the first time only what has changed. It lists everything that is to be drawn and compares
+/// the list with the previous one, so no object has to know which pixels it used to cover.
+class Renderer {
+public:
+    explicit Renderer(Stage& stage) : _stage(stage) {}
+
+    /// The rectangles of whole pixels that differ from the last painting; none on a still screen. Pass them to `paint`
+    /// before anything on the stage changes again.
+    std::vector<Rect> collectChanges();
+    void paint(Painter& painter, const std::vector<Rect>& regions) const;
+
+    /// Makes the next `collectChanges` give the whole screen.
+    void invalidateAll() { _screen = {}; }
+
+private:
+    static constexpr int NO_MASK = -1;
+
+    struct Mask {
+        Matrix transform;
+        Rect rect;
+        double radius;
+        int outer;
+    };
+
+    /// Where and how a branch of the display list is drawn.
+    struct Context {
+        Matrix transform;
+        double alpha = 1;
+        Rect clip;
+        int mask = NO_MASK;
+
+        bool operator==(const Context& other) const {
+            return transform == other.transform && alpha == other.alpha && clip == other.clip;
+        }
+    };
+
+    struct Item {
+        const DisplayObject* object;
+        std::uint64_t revision;
+        /// Where the previous list had the object, if it is there at all.
+        std::size_t previousIndex;
+        Context context;
+        Rect bounds;
+    };
+
+    void list(const DisplayObject& object, Context context);
+    std::vector<Rect> differences() const;
+    void paintRegion(Painter& painter, const Rect& region) const;
+    void switchMask(Painter& painter, int from, int to) const;
+
+    Stage& _stage;
+    Rect _screen;
+    std::vector<Item> _items;
+    std::vector<Item> _previousItems;
+    std::vector<Mask> _masks;
+};
+
+} // namespace brelvan
