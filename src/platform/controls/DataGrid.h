@@ -39,6 +39,9 @@ public:
 
     explicit DataGrid(const Look& look);
 
+    /// Empty for a column that the row is too short for.
+    static std::string_view cellText(const Row& row, std::size_t column);
+
     const Look& look() const { return _look; }
     const std::vector<Column>& columns() const { return _columns; }
     void setColumns(std::vector<Column> columns);
@@ -77,9 +80,10 @@ public:
 private:
     std::optional<std::size_t> rowAt(const PointerEvent& event) const;
     void clickHandler(const PointerEvent& event);
-    void doubleClickHandler(const PointerEvent& event);
+    void doubleClickHandler();
     void wheelHandler(const WheelEvent& event);
 
+    void setSize(double width, double height);
     /// For a change that the existing renderers cannot follow.
     void rebuild();
     void refresh();

@@ -27,6 +27,8 @@ struct TextFormat {
     double minSize = 13;
     /// Extra room between lines.
     double leading = 0;
+
+    bool operator==(const TextFormat&) const = default;
 };
 
 } // namespace brelvan
