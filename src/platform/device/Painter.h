@@ -4,6 +4,7 @@
 #include "platform/core/Geometry.h"
 #include "platform/device/TextShaper.h"
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -27,6 +28,9 @@ struct BoxStyle {
 
     static BoxStyle solid(Color fill, double radius = 0) { return {.top = fill, .bottom = fill, .radius = radius}; }
 
+    /// How far beyond its edge the box may draw.
+    double shadowReach() const { return shadow.isVisible() ? shadowSize + std::abs(shadowOffset) : 0; }
+
     bool operator==(const BoxStyle&) const = default;
 };
 
@@ -37,7 +41,7 @@ struct Art {
     std::string svg;
 };
 
-/// Draws into the screen. Everything but a region is given in the coordinates of the current placement.
+/// Draws into the screen. Everything but a region is given in the coordinates of the current transform.
 class Painter {
 public:
     virtual ~Painter() = default;
@@ -46,7 +50,8 @@ public:
     virtual void beginRegion(const Rect& region) = 0;
     virtual void endRegion() = 0;
 
-    virtual void setPlacement(const Matrix& toScreen, double alpha) = 0;
+    virtual void setTransform(const Matrix& toScreen) = 0;
+    virtual void setAlpha(double alpha) = 0;
 
     /// Until the matching `endMask`, drawing shows only inside the rounded rectangle. Masks nest.
     virtual void beginMask(const Rect& rect, double radius) = 0;

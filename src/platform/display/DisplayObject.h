@@ -121,9 +121,9 @@ private:
     friend class MovieClip;
     friend class Renderer;
 
-    template <typename Value>
-    void change(Value& property, Value value);
-    void reportChange() const;
+    void change(double& property, double value);
+    void changePresence(bool& flag, bool value);
+    void reportChange();
     void setOnFrame(bool isOnFrame);
     /// From the mask's coordinates to the stage's.
     Matrix maskTransform() const;

@@ -46,10 +46,12 @@ private:
         std::vector<std::optional<double>> appliedValues;
     };
 
+    void jumpTo(int frame);
     void advance();
     void enterFrame(int frame);
     void showLayers();
     void buildLayer(std::size_t index);
+    void applyMask(std::size_t index);
     void applyCurves(const Timeline::Layer& layer, Track& track) const;
 
     std::shared_ptr<const Timeline> _timeline;
