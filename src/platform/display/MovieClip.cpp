@@ -36,6 +36,12 @@ MovieClip::MovieClip() : _timeline(emptyTimeline()) {}
 
 MovieClip::~MovieClip() = default;
 
+std::shared_ptr<MovieClip> MovieClip::create(std::shared_ptr<const Timeline> timeline) {
+    auto clip = std::make_shared<MovieClip>();
+    clip->setTimeline(std::move(timeline));
+    return clip;
+}
+
 void MovieClip::setTimeline(std::shared_ptr<const Timeline> timeline) {
     _timeline = std::move(timeline);
     _tracks.resize(_timeline->layers.size());

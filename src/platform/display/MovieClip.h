@@ -15,6 +15,8 @@ public:
     MovieClip();
     ~MovieClip() override;
 
+    static std::shared_ptr<MovieClip> create(std::shared_ptr<const Timeline> timeline);
+
     /// Builds the timeline's children and shows its first frame. A clip takes one timeline in its life.
     void setTimeline(std::shared_ptr<const Timeline> timeline);
 

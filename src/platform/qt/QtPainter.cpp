@@ -1,0 +1,304 @@
+#include "platform/qt/QtPainter.h"
+
+#include "platform/qt/QtPictureDecoder.h"
+#include "platform/qt/QtTextShaper.h"
+
+#include <QPainterPath>
+#include <QSvgRenderer>
+
+#include <algorithm>
+#include <cmath>
+
+namespace brelvan {
+
+namespace {
+
+/// The cache holds a background, a popup over it and all the small things, with some room to spare.
+constexpr double CACHED_SCREENS = 2.6;
+constexpr qsizetype MIN_CACHE_BYTES = 8 << 20;
+/// Something this much larger than the screen is drawn directly.
+constexpr double MAX_RASTER_SCREENS = 1.6;
+constexpr int BYTES_PER_PIXEL = 4;
+/// Transforms that differ by less than one part in this many share their rasters.
+constexpr double TRANSFORM_STEPS = 8192;
+
+int toPixel(double coordinate) {
+    constexpr double FAR_AWAY = 1e7;
+    return std::isnan(coordinate) ? 0 : static_cast<int>(std::floor(std::clamp(coordinate, -FAR_AWAY, FAR_AWAY) + 0.5));
+}
+
+QRect toPixels(const Rect& rect) {
+    return {QPoint(toPixel(rect.x), toPixel(rect.y)), QPoint(toPixel(rect.right()) - 1, toPixel(rect.bottom()) - 1)};
+}
+
+QTransform toQt(const Matrix& m) {
+    return {m.a, m.b, m.c, m.d, m.tx, m.ty};
+}
+
+QColor toQt(Color color) {
+    return QColor::fromRgba(color.argb);
+}
+
+QImage transparentImage(QSize size) {
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+bool isOpaque(const QImage& image) {
+    const auto* first = reinterpret_cast<const QRgb*>(image.constBits());
+    return std::all_of(first, first + image.sizeInBytes() / BYTES_PER_PIXEL,
+                       [](QRgb pixel) { return qAlpha(pixel) == 0xFF; });
+}
+
+void addRounded(QPainterPath& path, const QRectF& rect, double radius) {
+    const double fitting = std::clamp(radius, 0.0, std::max(0.0, std::min(rect.width(), rect.height()) / 2));
+    path.addRoundedRect(rect, fitting, fitting);
+}
+
+QPainterPath rounded(const QRectF& rect, double radius, double grownBy = 0) {
+    QPainterPath path;
+    addRounded(path, rect.adjusted(-grownBy, -grownBy, grownBy, grownBy), radius > 0 ? radius + grownBy : grownBy);
+    return path;
+}
+
+/// Rings, each reaching less far and adding a little darkness, make a shadow that fades smoothly.
+void drawShadow(QPainter& painter, const QRectF& box, const BoxStyle& style) {
+    constexpr double MAX_RINGS = 14;
+    const QRectF shadowBox = box.translated(0, style.shadowOffset);
+    const int rings = static_cast<int>(std::clamp(style.shadowSize * 1.5, 1.0, MAX_RINGS));
+    const double opacity = std::min(toQt(style.shadow).alphaF(), 0.99F);
+    const auto opacityAt = [&](int ring) { return opacity * std::pow(static_cast<double>(ring) / rings, 2); };
+
+    for (int ring = 1; ring <= rings; ++ring) {
+        QColor color = toQt(style.shadow);
+        color.setAlphaF(static_cast<float>(1 - (1 - opacityAt(ring)) / (1 - opacityAt(ring - 1))));
+        const QPainterPath outline = rounded(shadowBox, style.radius, style.shadowSize * (rings - ring + 0.5) / rings);
+        painter.fillPath(outline, color);
+    }
+    // It lies around the box, and does not show through a translucent one.
+    painter.setCompositionMode(QPainter::CompositionMode_DestinationOut);
+    painter.fillPath(rounded(box, style.radius, -0.5), Qt::black);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+void drawStyledBox(QPainter& painter, const QRectF& box, const BoxStyle& style) {
+    if (style.shadow.isVisible())
+        drawShadow(painter, box, style);
+
+    QLinearGradient fill(box.topLeft(), box.bottomLeft());
+    fill.setStops({{0, toQt(style.top)}, {1, toQt(style.bottom)}});
+    painter.fillPath(rounded(box, style.radius), style.top == style.bottom ? QBrush(toQt(style.top)) : QBrush(fill));
+
+    if (style.stroke.isVisible()) {
+        QPainterPath outline = rounded(box, style.radius);
+        outline.addPath(rounded(box, style.radius, -style.strokeWidth));
+        painter.fillPath(outline, toQt(style.stroke));
+    }
+}
+
+void appendToKey(std::string& key, std::string_view text) {
+    key += text;
+    key += '\0';
+}
+
+template <typename Number>
+    requires std::is_arithmetic_v<Number>
+void appendToKey(std::string& key, Number number) {
+    key.append(reinterpret_cast<const char*>(&number), sizeof number);
+}
+
+} // namespace
+
+void QtPainter::begin(QPaintDevice& target) {
+    _screenSize = QSize(target.width(), target.height());
+    const double screenBytes = static_cast<double>(target.width()) * target.height() * BYTES_PER_PIXEL;
+    _cache.setCapacity(std::max(MIN_CACHE_BYTES, static_cast<qsizetype>(screenBytes * CACHED_SCREENS)));
+    _screenPainter.begin(&target);
+    _screenPainter.scale(1 / target.devicePixelRatio(), 1 / target.devicePixelRatio());
+}
+
+void QtPainter::end() {
+    _screenPainter.end();
+}
+
+void QtPainter::beginRegion(const Rect& region) {
+    _clip = toPixels(region);
+}
+
+void QtPainter::endRegion() {
+    _clip = {};
+}
+
+void QtPainter::beginMask(const Rect& rect, double radius) {
+    auto mask = std::make_unique<Mask>(Mask{_clip, _painter, fitted(rect), {0, 0, rect.width, rect.height}, radius});
+    const Rect bounds = mask->transform.map(mask->rect);
+    _clip &= toPixels(_transform.isAxisAligned() ? bounds : bounds.roundedOut());
+
+    if ((radius > 0 || !_transform.isAxisAligned()) && !_clip.isEmpty()) {
+        mask->layer = transparentImage(_clip.size());
+        mask->layerPainter = std::make_unique<QPainter>(&mask->layer);
+        _painter = mask->layerPainter.get();
+        _painter->translate(-_clip.topLeft());
+    }
+    _masks.push_back(std::move(mask));
+}
+
+void QtPainter::endMask() {
+    const std::unique_ptr<Mask> mask = std::move(_masks.back());
+    _masks.pop_back();
+
+    if (mask->layerPainter) {
+        // The stencil covers the whole layer, and wipes it wherever it is transparent itself.
+        const double alpha = std::exchange(_alpha, 1);
+        _painter->setCompositionMode(QPainter::CompositionMode_DestinationIn);
+        makeKey(mask->transform, "mask", mask->rect.width, mask->rect.height, mask->radius);
+        if (!copyCached(mask->transform)) {
+            drawAndCache(mask->transform, mask->rect, [&mask](QPainter& painter) {
+                painter.fillPath(rounded({0, 0, mask->rect.width, mask->rect.height}, mask->radius), Qt::black);
+            });
+        }
+        _alpha = alpha;
+        mask->layerPainter.reset();
+        mask->outerPainter->setOpacity(1);
+        mask->outerPainter->drawImage(_clip.topLeft(), mask->layer);
+    }
+    _painter = mask->outerPainter;
+    _clip = mask->outerClip;
+}
+
+void QtPainter::drawBox(const Rect& rect, const BoxStyle& style) {
+    if (rect.isEmpty())
+        return;
+    const Matrix placement = fitted(rect);
+    const Rect box{0, 0, rect.width, rect.height};
+    const bool isPlain =
+        style.radius == 0 && style.top == style.bottom && !style.stroke.isVisible() && !style.shadow.isVisible();
+    if (isPlain && placement.isAxisAligned()) {
+        _painter->setOpacity(_alpha);
+        _painter->fillRect(toPixels(placement.map(box)) & _clip, toQt(style.top));
+        return;
+    }
+
+    makeKey(placement, "box", rect.width, rect.height, style.top.argb, style.bottom.argb, style.stroke.argb,
+            style.strokeWidth, style.radius, style.shadow.argb, style.shadowSize, style.shadowOffset);
+    if (!copyCached(placement)) {
+        drawAndCache(placement, box.grown(style.shadowReach()), [&](QPainter& painter) {
+            drawStyledBox(painter, {0, 0, rect.width, rect.height}, style);
+        });
+    }
+}
+
+void QtPainter::drawArt(const Rect& rect, const Art& art) {
+    const Matrix placement = fitted(rect);
+    makeKey(placement, "art", rect.width, rect.height, art.id);
+    if (copyCached(placement))
+        return;
+    drawAndCache(placement, {0, 0, rect.width, rect.height}, [&](QPainter& painter) {
+        QSvgRenderer(QByteArray::fromStdString(art.svg)).render(&painter, QRectF(0, 0, rect.width, rect.height));
+    });
+}
+
+void QtPainter::drawPicture(const Rect& rect, const Picture& picture) {
+    const QImage& image = static_cast<const QtPicture&>(picture).image();
+    const Matrix placement = fitted(rect);
+    makeKey(placement, "picture", rect.width, rect.height, image.cacheKey());
+    if (copyCached(placement))
+        return;
+    drawAndCache(placement, {0, 0, rect.width, rect.height}, [&](QPainter& painter) {
+        // The painter's own scaling skips pixels when it shrinks a picture; QImage averages them.
+        const QSize size(toPixel(std::hypot(placement.a, placement.b) * rect.width),
+                         toPixel(std::hypot(placement.c, placement.d) * rect.height));
+        const bool isShrunk = !size.isEmpty() && size.width() < image.width() && size.height() < image.height();
+        painter.drawImage(QRectF(0, 0, rect.width, rect.height),
+                          isShrunk ? image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation) : image);
+    });
+}
+
+void QtPainter::drawText(Point baseline, std::string_view text, const Font& font, Color color) {
+    const Matrix placement = _transform * Matrix{.tx = baseline.x, .ty = baseline.y};
+    makeKey(placement, "text", text, font.family, font.size, font.weight, font.isItalic, font.letterSpacing,
+            color.argb);
+    if (copyCached(placement))
+        return;
+
+    const FontMetrics metrics = _shaper.metrics(font);
+    const double overhang = font.size / 5;
+    const Rect extent{-overhang, -metrics.ascent, _shaper.advance(text, font) + 2 * overhang,
+                      metrics.ascent + metrics.descent};
+    drawAndCache(placement, extent, [&](QPainter& painter) {
+        const double scale = font.size / QtTextShaper::REFERENCE_SIZE;
+        painter.scale(scale, scale);
+        painter.setFont(_shaper.face(font));
+        painter.setPen(toQt(color));
+        painter.setLayoutDirection(Qt::LeftToRight);
+        painter.drawText(QPointF(), QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    });
+}
+
+Matrix QtPainter::fitted(const Rect& rect) const {
+    Matrix placement = _transform * Matrix{.tx = rect.x, .ty = rect.y};
+    if (placement.isAxisAligned() && !rect.isEmpty()) {
+        // The size is rounded apart from the position, so that a thing keeps its raster while it moves.
+        const auto wholePixels = [](double scale, double length) {
+            return std::copysign(std::max(1, toPixel(std::abs(scale) * length)), scale) / length;
+        };
+        placement.a = wholePixels(placement.a, rect.width);
+        placement.d = wholePixels(placement.d, rect.height);
+    }
+    placement.tx = toPixel(placement.tx);
+    placement.ty = toPixel(placement.ty);
+    return placement;
+}
+
+template <typename... Parts>
+void QtPainter::makeKey(const Matrix& placement, const Parts&... parts) {
+    _key.clear();
+    (appendToKey(_key, parts), ...);
+    for (const double factor : {placement.a, placement.b, placement.c, placement.d})
+        appendToKey(_key, toPixel(factor * TRANSFORM_STEPS));
+}
+
+bool QtPainter::copyCached(const Matrix& placement) {
+    const Raster* raster = _cache.find(_key);
+    if (raster)
+        copy(*raster, placement);
+    return raster != nullptr;
+}
+
+void QtPainter::drawAndCache(const Matrix& placement, const Rect& extent, const Draw& draw) {
+    constexpr double ROUNDING_NOISE = 1e-6;
+    const Matrix shape{placement.a, placement.b, placement.c, placement.d};
+    QRect pixels = toPixels(shape.map(extent).grown(-ROUNDING_NOISE).roundedOut());
+
+    const double screenArea = static_cast<double>(_screenSize.width()) * _screenSize.height();
+    const bool isTooBig = static_cast<double>(pixels.width()) * pixels.height() > screenArea * MAX_RASTER_SCREENS;
+    if (isTooBig)
+        pixels &= _clip.translated(-toPixel(placement.tx), -toPixel(placement.ty));
+    if (pixels.isEmpty())
+        return;
+
+    Raster raster{transparentImage(pixels.size()), pixels.topLeft()};
+    {
+        QPainter painter(&raster.image);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+        painter.translate(-raster.offset);
+        painter.setTransform(toQt(shape), true);
+        draw(painter);
+    }
+    // An opaque picture is copied; only the others are blended.
+    if (isOpaque(raster.image))
+        raster.image.reinterpretAsFormat(QImage::Format_RGB32);
+    copy(isTooBig ? raster : _cache.add(_key, std::move(raster)), placement);
+}
+
+void QtPainter::copy(const Raster& raster, const Matrix& placement) {
+    const QPoint corner = QPoint(toPixel(placement.tx), toPixel(placement.ty)) + raster.offset;
+    const QRect shown = QRect(corner, raster.image.size()) & _clip;
+    if (shown.isEmpty())
+        return;
+    _painter->setOpacity(_alpha);
+    _painter->drawImage(shown.topLeft(), raster.image, shown.translated(-corner));
+}
+
+} // namespace brelvan

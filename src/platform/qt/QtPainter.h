@@ -1,0 +1,75 @@
+#pragma once
+
+#include "platform/device/Painter.h"
+#include "platform/qt/RasterCache.h"
+
+#include <QPainter>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace brelvan {
+
+class QtTextShaper;
+
+/// Paints with Qt's raster engine. Everything is drawn once at the size and angle it has on the screen, kept, and from
+/// then on copied to whole pixels, which is both the sharpest and by far the fastest way.
+class QtPainter : public Painter {
+public:
+    explicit QtPainter(QtTextShaper& shaper) : _shaper(shaper) {}
+
+    /// Painting happens between these two. The target is addressed in its own pixels, whatever its pixel ratio.
+    void begin(QPaintDevice& target);
+    void end();
+
+    void beginRegion(const Rect& region) override;
+    void endRegion() override;
+    void setTransform(const Matrix& toScreen) override { _transform = toScreen; }
+    void setAlpha(double alpha) override { _alpha = alpha; }
+    void beginMask(const Rect& rect, double radius) override;
+    void endMask() override;
+
+    void drawBox(const Rect& rect, const BoxStyle& style) override;
+    void drawArt(const Rect& rect, const Art& art) override;
+    void drawPicture(const Rect& rect, const Picture& picture) override;
+    void drawText(Point baseline, std::string_view text, const Font& font, Color color) override;
+
+private:
+    using Draw = std::function<void(QPainter&)>;
+
+    /// A mask in force. One that is no upright rectangle collects what is drawn in a layer of its own.
+    struct Mask {
+        QRect outerClip;
+        QPainter* outerPainter;
+        Matrix transform;
+        Rect rect;
+        double radius;
+        QImage layer;
+        std::unique_ptr<QPainter> layerPainter;
+    };
+
+    /// The current transform, nudged so that the rectangle's edges fall on whole pixels, with its origin at the
+    /// rectangle's top left.
+    Matrix fitted(const Rect& rect) const;
+    template <typename... Parts>
+    void makeKey(const Matrix& placement, const Parts&... parts);
+    /// Copies the raster of the current key to the screen; false when there is none yet.
+    bool copyCached(const Matrix& placement);
+    /// Draws what lies within `extent` of the placement's coordinates, and keeps it under the current key.
+    void drawAndCache(const Matrix& placement, const Rect& extent, const Draw& draw);
+    void copy(const Raster& raster, const Matrix& placement);
+
+    QtTextShaper& _shaper;
+    RasterCache _cache;
+    std::string _key;
+    QPainter _screenPainter;
+    QPainter* _painter = &_screenPainter;
+    QSize _screenSize;
+    QRect _clip;
+    std::vector<std::unique_ptr<Mask>> _masks;
+    Matrix _transform;
+    double _alpha = 1;
+};
+
+} // namespace brelvan
