@@ -37,15 +37,17 @@ Configuration testConfiguration() {
 TestRuntime::TestRuntime(const TestOptions& options)
     : configuration(options.configuration), random(options.seed), socialLogin(configuration.player),
       productStore(storage, clock), inAppBilling(storage, clock), adService(configuration.device),
-      _library(options.assets), _runtime(makeDevice(), _library, options.screenWidth, options.screenHeight) {
+      _library(options.assets), _runtime(makeDevice(options), _library, options.screenWidth, options.screenHeight) {
     storage.files = options.files;
     _subscriptions.add(adService.shownSignal, [this](const std::string& where) { interstitials.push_back(where); });
 }
 
 TestRuntime::~TestRuntime() = default;
 
-Device TestRuntime::makeDevice() {
-    return {configuration, clock,      random,      textShaper,  pictureDecoder, network,      audio,    storage,
+Device TestRuntime::makeDevice(const TestOptions& options) {
+    TextShaper& shaper = options.textShaper ? *options.textShaper : textShaper;
+    PictureDecoder& decoder = options.pictureDecoder ? *options.pictureDecoder : pictureDecoder;
+    return {configuration, clock, random, shaper, decoder, network,      audio,    storage,
             system,        hostBridge, socialLogin, socialLogin, productStore,   inAppBilling, adService};
 }
 

@@ -30,6 +30,9 @@ struct TestOptions {
     /// What the storage holds at the start: another runtime's files, to play a restart.
     FakeStorage::Files files;
     std::uint64_t seed = 1;
+    /// Real ones in place of the fakes, for whoever paints the stage.
+    TextShaper* textShaper = nullptr;
+    PictureDecoder* pictureDecoder = nullptr;
 };
 
 /// A runtime on a device of fakes, in which time passes only when the test says so. Make it before, and so free it
@@ -91,7 +94,7 @@ private:
     static constexpr Milliseconds SLOW_DRAG = 1000;
     static constexpr Milliseconds QUICK_DRAG = 100;
 
-    Device makeDevice();
+    Device makeDevice(const TestOptions& options);
 
     Subscriptions _subscriptions;
     ClipLibrary _library;
