@@ -47,8 +47,8 @@ TestRuntime::~TestRuntime() = default;
 Device TestRuntime::makeDevice(const TestOptions& options) {
     TextShaper& shaper = options.textShaper ? *options.textShaper : textShaper;
     PictureDecoder& decoder = options.pictureDecoder ? *options.pictureDecoder : pictureDecoder;
-    return {configuration, clock, random, shaper, decoder, network,      audio,    storage,
-            system,        hostBridge, socialLogin, socialLogin, productStore,   inAppBilling, adService};
+    return {configuration, clock,      random,      shaper,      decoder,      network,      audio,    storage,
+            system,        hostBridge, socialLogin, socialLogin, productStore, inAppBilling, adService};
 }
 
 void TestRuntime::advance(Milliseconds duration) {

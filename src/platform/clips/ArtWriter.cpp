@@ -11,9 +11,9 @@ namespace {
 
 using namespace std::string_view_literals;
 
-constexpr std::array ELEMENTS = {"g"sv,       "defs"sv, "use"sv,      "path"sv,    "rect"sv,           "circle"sv,
-                                 "ellipse"sv, "line"sv, "polyline"sv, "polygon"sv, "linearGradient"sv, "radialGradient"sv,
-                                 "stop"sv,    "text"sv};
+constexpr std::array ELEMENTS = {
+    "g"sv,    "defs"sv,     "use"sv,     "path"sv,           "rect"sv,           "circle"sv, "ellipse"sv,
+    "line"sv, "polyline"sv, "polygon"sv, "linearGradient"sv, "radialGradient"sv, "stop"sv,   "text"sv};
 constexpr std::array REFUSED_ATTRIBUTES = {"filter"sv, "clip-path"sv, "mask"sv, "style"sv, "class"sv};
 
 std::string escaped(std::string_view text) {

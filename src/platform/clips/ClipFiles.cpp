@@ -7,7 +7,7 @@ namespace brelvan {
 namespace {
 /// In bytes of text produced; an element counts as a few dozen.
 constexpr std::size_t MAX_WORK = 16 << 20;
-}
+} // namespace
 
 void ClipFiles::addClips(const AssetFile& file) {
     for (const pugi::xml_node node : parse(file, "clips").children()) {

@@ -103,7 +103,7 @@ void appendToKey(std::string& key, std::string_view text) {
 }
 
 template <typename Number>
-    requires std::is_arithmetic_v<Number>
+requires std::is_arithmetic_v<Number>
 void appendToKey(std::string& key, Number number) {
     key.append(reinterpret_cast<const char*>(&number), sizeof number);
 }
