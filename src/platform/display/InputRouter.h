@@ -18,7 +18,7 @@ public:
     void cancel();
     void wheel(Point position, int delta);
 
-    /// False when no handler prevented the device's own action for the key.
+    /// True when a handler prevented the device's own action for the key.
     bool keyDown(KeyEvent event);
     void keyUp(KeyEvent event);
     void type(std::string text, std::string composition = {});

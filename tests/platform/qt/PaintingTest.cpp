@@ -1,0 +1,101 @@
+#include "platform/qt/QtCanvas.h"
+#include "platform/qt/QtPictureDecoder.h"
+#include "platform/qt/QtTextShaper.h"
+#include "platform/text/TextField.h"
+#include "support/TestRuntime.h"
+
+#include <QBuffer>
+
+#include <gtest/gtest.h>
+
+namespace brelvan {
+namespace {
+
+class PaintingTest : public testing::Test {
+protected:
+    QRgb pixel(int x, int y) const { return canvas.image().pixel(x, y); }
+
+    QtTextShaper shaper;
+    TestRuntime world{{.screenWidth = 400, .screenHeight = 240, .textShaper = &shaper}};
+    QtCanvas canvas{world.stage(), shaper};
+};
+
+TEST_F(PaintingTest, PaintingOnlyTheChangesGivesTheSamePictureAsPaintingAll) {
+    const auto clip = world.showClip(R"(<clip>
+        <rect name="box" x="20" y="20" width="90" height="50" radius="9" fill="#f00 #00f" stroke="#fff" shadow="#0f0" shadow-size="9" shadow-y="4"/>
+        <svg name="art" x="60" y="40" width="40" height="40"><circle cx="20" cy="20" r="20" fill="#ff0"/></svg>
+        <text name="text" x="30" y="90" width="120" height="30" color="#fff" size="22" italic="true" text="Ájfy W"/>
+        <circle name="hole" x="200" y="100" radius="30" visible="false"/>
+        <group name="masked" x="170" y="60" mask="hole"><rect width="80" height="80" fill="#0ff"/></group>
+    </clip>)");
+    clip->setScale(1.37);
+    canvas.paintAll();
+
+    const auto children = clip->children();
+    const auto any = [&](double size) { return world.random.next() * size; };
+    const std::vector<std::function<void(DisplayObject&)>> changes = {
+        [&](DisplayObject& object) {
+            object.setPosition({any(260), any(150)});
+        },
+        [&](DisplayObject& object) { object.setRotation(any(2) < 1 ? 0 : any(360)); },
+        [&](DisplayObject& object) { object.setScaleX(0.3 + any(1.5)); },
+        [&](DisplayObject& object) { object.setAlpha(any(1.5)); },
+        [&](DisplayObject& object) { object.setVisible(any(3) > 1); },
+        [&](DisplayObject& object) { clip->addChildAt(object.shared_from_this(), static_cast<std::size_t>(any(5))); },
+        [&](DisplayObject&) { clip->childByName("text")->as<TextField>()->setText(std::to_string(any(1e4))); },
+    };
+    for (int step = 0; step < 400; ++step) {
+        changes[step % changes.size()](*children[static_cast<std::size_t>(any(5))]);
+        canvas.paintChanges();
+        const QImage patched = canvas.image().copy();
+        canvas.paintAll();
+        ASSERT_EQ(patched, canvas.image()) << "step " << step;
+    }
+}
+
+TEST_F(PaintingTest, AStillScreenPaintsNothingAndAMoveOnlyItsSurroundings) {
+    const auto clip = world.showClip(R"(<clip><rect width="400" height="240" fill="#123"/>
+        <circle name="chip" x="50" y="50" radius="10" fill="#f00"/><rect name="hidden" visible="false"/></clip>)");
+    canvas.paintAll();
+
+    clip->childByName("hidden")->setX(5);
+    clip->childByName("chip")->setX(50);
+    EXPECT_FALSE(world.stage().needsPainting());
+    EXPECT_TRUE(canvas.paintChanges().empty());
+
+    clip->childByName("chip")->setX(54);
+    EXPECT_EQ(canvas.paintChanges(), std::vector{(Rect{38, 38, 28, 24})});
+}
+
+TEST_F(PaintingTest, ARoundMaskCutsCornersAndAStretchedBoxKeepsThem) {
+    const auto clip = world.showClip(R"(<clip><circle name="hole" x="50" y="50" radius="40"/>
+        <rect width="100" height="100" fill="#fff" mask="hole"/>
+        <rect name="pill" y="150" width="20" height="20" radius="10" fill="#fff"/></clip>)");
+    clip->childByName("pill")->setWidth(300);
+    canvas.paintAll();
+
+    EXPECT_EQ(pixel(50, 13), 0xFFFFFFFF);
+    EXPECT_EQ(pixel(15, 15), Stage::BACKGROUND.argb);
+    EXPECT_EQ(pixel(12, 151), 0xFFFFFFFF);
+    EXPECT_EQ(pixel(299, 150), Stage::BACKGROUND.argb);
+}
+
+TEST(QtPictureDecoder, TakesOnlyRasterPicturesOfAReasonableSize) {
+    const auto encoded = [](int width, const char* format) {
+        QImage image(width, 2, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        QBuffer buffer;
+        image.save(&buffer, format);
+        return buffer.data().toStdString();
+    };
+    QtPictureDecoder decoder;
+    EXPECT_EQ(decoder.decode(encoded(30, "png"))->width(), 30);
+    EXPECT_EQ(decoder.decode(encoded(31, "jpeg"))->width(), 31);
+    for (const std::string& refused :
+         {encoded(30, "bmp"), encoded(QtPictureDecoder::MAX_SIDE + 1, "png"), encoded(30, "png").substr(0, 40),
+          std::string(R"(<svg xmlns="http://www.w3.org/2000/svg" width="5" height="5"/>)"), std::string()})
+        EXPECT_EQ(decoder.decode(refused), nullptr);
+}
+
+} // namespace
+} // namespace brelvan
