@@ -1,5 +1,6 @@
 #include "platform/core/Utf8.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 
@@ -52,6 +53,10 @@ void append(std::string& text, char32_t character) {
         text += static_cast<char>(0x80 | (character >> shift & 0x3F));
 }
 
+bool isAscii(std::string_view text) {
+    return std::ranges::all_of(text, [](unsigned char byte) { return byte < FIRST_OF_LENGTH[2]; });
+}
+
 std::size_t length(std::string_view text) {
     std::size_t count = 0;
     for (std::size_t offset = 0; offset < text.size(); next(text, offset))
@@ -60,6 +65,8 @@ std::size_t length(std::string_view text) {
 }
 
 std::string repaired(std::string_view text) {
+    if (isAscii(text))
+        return std::string(text);
     std::string sound;
     sound.reserve(text.size());
     for (std::size_t offset = 0; offset < text.size();)

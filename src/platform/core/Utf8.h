@@ -12,6 +12,7 @@ constexpr char32_t REPLACEMENT = 0xFFFD;
 char32_t next(std::string_view text, std::size_t& offset);
 void append(std::string& text, char32_t character);
 
+bool isAscii(std::string_view text);
 /// The number of characters.
 std::size_t length(std::string_view text);
 std::string repaired(std::string_view text);

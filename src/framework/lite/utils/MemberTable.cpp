@@ -2,6 +2,12 @@
 
 namespace brelvan {
 
+MemberTable::MemberTable(std::initializer_list<Member> members, const MemberTable* inherited)
+    : _members(members), _inherited(inherited) {
+    for (const Member& member : members)
+        _names.push_back(member.name);
+}
+
 std::optional<Value> MemberTable::get(const Object& owner, std::string_view name) const {
     const Member* member = find(name);
     if (!member)

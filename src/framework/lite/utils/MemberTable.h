@@ -68,8 +68,10 @@ public:
     };
 
     /// `inherited` is the table of the base class, where it has one.
-    explicit MemberTable(std::initializer_list<Member> members, const MemberTable* inherited = nullptr)
-        : _members(members), _inherited(inherited) {}
+    explicit MemberTable(std::initializer_list<Member> members, const MemberTable* inherited = nullptr);
+
+    /// In the order given, without the inherited ones.
+    const std::vector<std::string>& names() const { return _names; }
 
     /// The owner must be of the class that the table describes.
     std::optional<Value> get(const Object& owner, std::string_view name) const;
@@ -79,6 +81,7 @@ private:
     const Member* find(std::string_view name) const;
 
     std::vector<Member> _members;
+    std::vector<std::string> _names;
     const MemberTable* _inherited;
 };
 

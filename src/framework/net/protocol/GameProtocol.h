@@ -9,6 +9,8 @@
 
 namespace brelvan {
 
+class RequestMessage;
+
 /// The client of the game server: a method for each request, and signals for what the server says. No request has a
 /// result, and one made while offline is dropped.
 ///
@@ -167,6 +169,12 @@ public:
     std::function<bool()> isVibrationOn = [] { return true; };
 
 private:
+    void buddiesRequest(int buddieRequestType, std::string_view userId);
+    void giftRequest(int giftRequestType, std::string_view userId = {}, std::string_view giftImageURL = {});
+    void request(std::string_view label, const RequestMessage& message, std::string_view logDetail = {});
+
+    void receiveDataSignalHandler(const std::string& data);
+
     Signal<bool, UserVOPtr, std::string> _authorizeResultSignal;
     Signal<std::optional<std::vector<TableVO>>> _tableListReceiveSignal;
     Signal<std::string, std::string> _lobbyDataChangeSignal;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/lite/utils/Object.h"
 #include "framework/net/protocol/constants/TableKind.h"
 #include "platform/core/Numbers.h"
 
@@ -10,7 +11,7 @@
 namespace brelvan {
 
 /// The table that the user has joined. The fields hold the received texts under the server's names, in wire order.
-class JoinedTableVO {
+class JoinedTableVO : public Object {
 public:
     JoinedTableVO() = default;
     explicit JoinedTableVO(std::span<const std::string> values);
@@ -33,7 +34,7 @@ public:
     /// Minutes between two rises of the blinds.
     int sitngoBlindTime() const { return toInt(sitngo_blind_time); }
 
-    std::string toString() const;
+    std::string toString() const override;
 
     std::string table_id;
     std::string name;
@@ -50,6 +51,9 @@ public:
     std::string kind_of_table;
     std::string sitngo_fee;
     std::string sitngo_blind_time;
+
+protected:
+    const MemberTable& members() const override;
 };
 
 /// Null stands for no table.

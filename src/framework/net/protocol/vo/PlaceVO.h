@@ -5,7 +5,7 @@
 namespace brelvan {
 
 /// A seat of the joined table. The fields bear the server's names, in wire order.
-class PlaceVO {
+class PlaceVO : public Object {
 public:
     PlaceVO() = default;
     /// `user` is what the third value describes.
@@ -15,7 +15,7 @@ public:
     double callMoney() const { return toNumber(value_of_call_money); }
     double tableMoney() const { return toNumber(money_on_table); }
 
-    std::string toString() const;
+    std::string toString() const override;
 
     std::string place_id;
     std::string value_of_call_money;
@@ -23,6 +23,9 @@ public:
     UserVOPtr userVO;
     /// The chips that lie in front of the seat.
     std::string money_on_table;
+
+protected:
+    const MemberTable& members() const override;
 };
 
 } // namespace brelvan

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/lite/utils/Object.h"
 #include "framework/net/protocol/constants/TableKind.h"
 #include "platform/core/Numbers.h"
 
@@ -9,7 +10,7 @@
 namespace brelvan {
 
 /// A table of the lobby's list. The fields hold the received texts under the server's names, in wire order.
-class TableVO {
+class TableVO : public Object {
 public:
     static constexpr std::size_t FIELD_COUNT = 9;
 
@@ -27,7 +28,7 @@ public:
     bool isSitngoMode() const { return kind == TableKind::SITNGO; }
     bool isFastMode() const { return kind == TableKind::FAST; }
 
-    std::string toString() const;
+    std::string toString() const override;
 
     std::string id;
     std::string name;
@@ -38,6 +39,9 @@ public:
     std::string min_buy;
     std::string max_buy;
     std::string kind;
+
+protected:
+    const MemberTable& members() const override;
 };
 
 } // namespace brelvan

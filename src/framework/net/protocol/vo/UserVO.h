@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/lite/utils/Object.h"
 #include "platform/core/Numbers.h"
 
 #include <memory>
@@ -10,7 +11,8 @@
 namespace brelvan {
 
 /// A user as the server describes one. The fields hold the received texts under the server's names, in wire order.
-class UserVO {
+/// Fields and getters can also be read by name, as a UserPanel does.
+class UserVO : public Object {
 public:
     UserVO() = default;
     /// Fields beyond the values stay empty, and values beyond the fields are ignored.
@@ -45,7 +47,7 @@ public:
     int vipDaysAvailable() const { return toInt(vip_days); }
 
     std::vector<std::string> toArray() const;
-    std::string toString() const;
+    std::string toString() const override;
 
     std::string firstname;
     std::string surname;
@@ -71,6 +73,9 @@ public:
     std::string joined_data;
     std::string buddies;
     std::string vip_days;
+
+protected:
+    const MemberTable& members() const override;
 };
 
 /// A record never changes, so all who receive it share it. Null stands for no user.
