@@ -26,6 +26,7 @@ protected:
 
 private:
     std::shared_ptr<SimpleComponent> obtain(const std::string& childId);
+    void takeOffDisplay(const SimpleComponent& component) const;
     void hide(const std::shared_ptr<SimpleComponent>& component, bool isKeepInMemory, bool isKeepDisplay);
 
     std::shared_ptr<SimpleComponent> _current;

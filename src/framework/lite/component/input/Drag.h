@@ -61,12 +61,13 @@ protected:
 private:
     std::shared_ptr<DisplayContainer> findThumb() const;
     void readBordersFromRail();
-    void beginDrag(InteractiveObject& hitArea);
+    void beginDrag();
     void followPointer();
     void endDrag();
 
     std::shared_ptr<DisplayContainer> _thumb;
     std::shared_ptr<DisplayContainer> _rail;
+    std::shared_ptr<InteractiveObject> _hitArea;
     bool _isHandCursor = true;
     Point _pressOffset;
     Point _prevPos;

@@ -1,0 +1,12 @@
+#include "framework/lite/managers/AssetClass.h"
+
+#include "platform/display/Sprite.h"
+
+namespace brelvan {
+
+std::shared_ptr<AssetClass> AssetClass::plainContainer() {
+    static const auto plain = std::make_shared<AssetClass>("brelvan::Sprite", [] { return std::make_shared<Sprite>(); });
+    return plain;
+}
+
+} // namespace brelvan
