@@ -1,5 +1,6 @@
 #include "support/TestRuntime.h"
 
+#include "framework/lite/core/ResetFramework.h"
 #include "platform/display/FrameClock.h"
 #include "platform/display/InputRouter.h"
 
@@ -42,7 +43,9 @@ TestRuntime::TestRuntime(const TestOptions& options)
     _subscriptions.add(adService.shownSignal, [this](const std::string& where) { interstitials.push_back(where); });
 }
 
-TestRuntime::~TestRuntime() = default;
+TestRuntime::~TestRuntime() {
+    resetFramework();
+}
 
 Device TestRuntime::makeDevice(const TestOptions& options) {
     TextShaper& shaper = options.textShaper ? *options.textShaper : textShaper;

@@ -174,13 +174,14 @@ ClipCompiler::Compiled ClipCompiler::compileNamed(const Element& user, const std
     if (const auto known = _compiled.find(key); known != _compiled.end())
         return known->second;
     Element definition = definitionFor(user, name, arguments);
-    const Compiled compiled = compileClip(definition);
+    const Compiled compiled = compileClip(definition, name);
     definition.finish();
     return _compiled.emplace(std::move(key), compiled).first->second;
 }
 
-ClipCompiler::Compiled ClipCompiler::compileClip(Element& clip) {
+ClipCompiler::Compiled ClipCompiler::compileClip(Element& clip, const std::string& linkageName) {
     const auto timeline = std::make_shared<Timeline>();
+    timeline->linkageName = linkageName;
     std::vector<Element> children;
     collect(clip, *timeline, children);
     std::ranges::stable_sort(timeline->labels, {}, &FrameLabel::frame);

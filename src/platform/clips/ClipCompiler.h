@@ -32,7 +32,7 @@ private:
 
     Element definitionFor(const Element& user, const std::string& name, const Element::Attributes& arguments);
     Compiled compileNamed(const Element& user, const std::string& name, const Element::Attributes& arguments);
-    Compiled compileClip(Element& clip);
+    Compiled compileClip(Element& clip, const std::string& linkageName = {});
     void collect(Element& clip, Timeline& timeline, std::vector<Element>& children);
     Child compileChild(Element& element);
     Child compilePlaced(Element& element);

@@ -20,6 +20,9 @@ public:
     /// Builds the timeline's children and shows its first frame. A clip takes one timeline in its life.
     void setTimeline(std::shared_ptr<const Timeline> timeline);
 
+    /// The name that the clip was created or placed by; empty for a group.
+    const std::string& linkageName() const { return _timeline->linkageName; }
+
     int currentFrame() const { return _currentFrame; }
     int totalFrames() const { return _timeline->frameCount; }
     /// In frame order.

@@ -60,6 +60,8 @@ struct Timeline {
 
     std::optional<int> frameOf(std::string_view label) const;
 
+    /// The name in the library; empty for a clip that is written in place.
+    std::string linkageName;
     int frameCount = 1;
     double frameRate = STAGE_FRAME_RATE;
     bool playsAtOnce = false;
