@@ -5,7 +5,8 @@
 namespace brelvan {
 
 std::shared_ptr<AssetClass> AssetClass::plainContainer() {
-    static const auto plain = std::make_shared<AssetClass>("brelvan::Sprite", [] { return std::make_shared<Sprite>(); });
+    static const auto plain =
+        std::make_shared<AssetClass>("brelvan::Sprite", [] { return std::make_shared<Sprite>(); });
     return plain;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/Runtime.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace brelvan {
 

@@ -16,8 +16,8 @@ class ResourceManager;
 class ScreenManager;
 
 /// Creates, owns and hands out the seven managers of one application. There is one default instance; an application
-/// shown inside another can have its own under a key. When that key is a `DisplayObject*`, the components whose views lie
-/// inside that object find the instance by themselves.
+/// shown inside another can have its own under a key. When that key is a `DisplayObject*`, the components whose views
+/// lie inside that object find the instance by themselves.
 class SystemManager : public std::enable_shared_from_this<SystemManager> {
 public:
     /// Null is the key of the default instance.

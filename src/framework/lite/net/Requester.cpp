@@ -63,7 +63,8 @@ std::string Requester::withCacheParameter(const std::string& address) const {
 
 void Requester::open(const std::string& address) {
     if (isLog)
-        Logger::log(Logger::FLOW, (isListMode() ? "{Requester} Load (try) requestURL:" : "{Requester} Load requestURL:") + address);
+        Logger::log(Logger::FLOW,
+                    (isListMode() ? "{Requester} Load (try) requestURL:" : "{Requester} Load requestURL:") + address);
     if (address.empty()) {
         failTry("(on load() called) There is no address.");
         return;

@@ -76,7 +76,8 @@ void StateAnimation::unassignView() {
 
 void StateAnimation::resume(const Segment& segment) {
     const auto clip = movieClip();
-    if (!isPlayingAnimation() && clip->currentFrame() >= segment.firstFrame && clip->currentFrame() < segment.lastFrame) {
+    if (!isPlayingAnimation() && clip->currentFrame() >= segment.firstFrame &&
+        clip->currentFrame() < segment.lastFrame) {
         _frames.start();
         clip->play();
     }
