@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/model/TableListRow.h"
+#include "framework/lite/utils/Object.h"
 #include "framework/net/protocol/GameProtocol.h"
 
 #include <map>
@@ -14,7 +15,7 @@ class MainModel;
 /// table and its seats, and has a method for each command that the screens send.
 ///
 /// It hears every message before the screens do, so its state is already up to date when they react.
-class ProtocolModel {
+class ProtocolModel : public Object {
 public:
     using TableListRows = std::vector<TableListRow>;
 
@@ -22,6 +23,8 @@ public:
 
     /// Connects, and logs in with the stored id and password. Needs `model`.
     void initialize();
+    /// Closes the connection, or gives up the attempt, and switches reconnecting off.
+    void disconnect();
 
     GameProtocol& gameProtocol() { return _protocol; }
     bool isConnected() const { return _protocol.isConnected(); }

@@ -1,0 +1,58 @@
+#include "app/components/selectCasino.h"
+
+#include "app/Main.h"
+#include "app/constants/MainConstants.h"
+#include "app/model/MainModel.h"
+
+namespace brelvan {
+
+namespace {
+
+constexpr int CARD_COUNT = 3;
+constexpr double SHOWN_X = 0;
+constexpr double HIDDEN_X = -2000;
+
+} // namespace
+
+selectCasino::selectCasino(const std::shared_ptr<DisplayObject>& screenView, MainModel& model)
+    : _overlay(evalPath<InteractiveObject>(screenView, "selectCasino")), _model(model) {}
+
+void selectCasino::showDialog() {
+    if (!_overlay)
+        return;
+    if (_overlay->x() == SHOWN_X)
+        hide();
+    else
+        show();
+}
+
+void selectCasino::show() {
+    _overlay->setX(SHOWN_X);
+    _swipeTracker.watch(_overlay);
+    _subscriptions.add(_swipeTracker.swipeSignal(), this, &selectCasino::hide);
+
+    for (int number = 1; number <= CARD_COUNT; ++number) {
+        if (const auto card = evalPath<MovieClip>(_overlay, "casino0" + std::to_string(number))) {
+            card->gotoAndStop(number);
+            _subscriptions.add(card->clickSignal(), [this, number] { choose(number - 1); });
+        }
+    }
+
+    if (const auto hint = evalPath(_overlay, "hint"))
+        hint->setVisible(MainConstants::showHintChangeCasino);
+    if (std::exchange(MainConstants::showHintChangeCasino, false))
+        Main::writeSettings();
+}
+
+void selectCasino::hide() {
+    _overlay->setX(HIDDEN_X);
+    _swipeTracker.watch(nullptr);
+    _subscriptions.clear();
+}
+
+void selectCasino::choose(int casinoIndex) {
+    hide();
+    _model.setCurrentCasinoIndex(casinoIndex);
+}
+
+} // namespace brelvan

@@ -1,0 +1,136 @@
+#include "app/helpers/PopupHelper.h"
+
+#include "app/constants/BuddieRequestPopupState.h"
+#include "app/constants/PopupId.h"
+#include "framework/lite/managers/PopupManager.h"
+#include "framework/net/protocol/constants/BuddieRequestType.h"
+
+namespace brelvan {
+
+namespace {
+
+PopupManager* popupManager() {
+    const SystemManager* systemManager = SystemManager::getInstance();
+    return systemManager ? systemManager->popupManager() : nullptr;
+}
+
+/// Null when the popup is not registered, or not as a `Popup`.
+template <typename Popup = Message>
+Popup* show(const char* id) {
+    PopupManager* manager = popupManager();
+    return manager ? manager->show<Popup>(id) : nullptr;
+}
+
+void hide(const char* id) {
+    if (PopupManager* manager = popupManager())
+        manager->hide(id);
+}
+
+[[maybe_unused]] int popupStateOf(int buddieRequestType) {
+    switch (buddieRequestType) {
+    case BuddieRequestType::SERVER_PROOF_SEND_BUDDIE_REQUEST: return BuddieRequestPopupState::REQUEST_SENT;
+    case BuddieRequestType::SERVER_ASK_BUDDIE_REQUEST: return BuddieRequestPopupState::REQUEST_RECEIVE;
+    case BuddieRequestType::SERVER_ACCEPT_BUDDIE_REQUEST: return BuddieRequestPopupState::ACCEPTED;
+    case BuddieRequestType::SERVER_CANCEL_BUDDIE_REQUEST: return BuddieRequestPopupState::DECLINED;
+    case BuddieRequestType::SERVER_IGNORE_BUDDIE_REQUEST: return BuddieRequestPopupState::IGNORED;
+    case BuddieRequestType::SERVER_ALREADY_BUDDIE_REQUEST: return BuddieRequestPopupState::REMOVED;
+    default: return BuddieRequestPopupState::UNKNOWN;
+    }
+}
+
+} // namespace
+
+void PopupHelper::reconnectionDialogShow() {
+    if (const auto* dialog = show(PopupId::RECONNECTION))
+        dialog->movieClip()->play();
+}
+
+void PopupHelper::reconnectionDialogHide() {
+    hide(PopupId::RECONNECTION);
+}
+
+void PopupHelper::settingsPopupShow() {
+    show(PopupId::SETTINGS);
+}
+
+void PopupHelper::privatePasswordPopupShow() {
+    show(PopupId::PRIVATE_PASSWORD);
+}
+
+void PopupHelper::paymentSuccessfulPopupShow(bool /*isSuccessfull*/) {
+    show(PopupId::PAYMENT_SUCCESSFUL);
+}
+
+void PopupHelper::privateRoomPopupShow() {
+    show(PopupId::PRIVATE_ROOM);
+}
+
+void PopupHelper::buddieRequestPopupShow(int /*buddieRequestType*/, const std::string& /*senderName*/,
+                                         const std::string& /*senderImageURL*/, const std::string& /*senderId*/,
+                                         const std::string& /*receiverName*/, const std::string& /*receiverImageURL*/) {
+    show(PopupId::BUDDIE_REQUEST);
+}
+
+void PopupHelper::hourLotteryPopupShow(const std::string& /*userName*/, const std::string& /*chipsValue*/,
+                                       bool /*isXmas*/) {
+    show(PopupId::HOUR_LOTTERY);
+}
+
+void PopupHelper::buyChipsPopupShow() {
+    show(PopupId::BUY_CHIPS);
+}
+
+void PopupHelper::buyChipsPopupHide() {
+    hide(PopupId::BUY_CHIPS);
+}
+
+void PopupHelper::messagePopupShow(const std::string& text, bool /*isReloadOnHide*/) {
+    if (auto* popup = show(PopupId::MESSAGE))
+        popup->setUpText(std::nullopt, text);
+}
+
+void PopupHelper::achievementsPopupShow(const std::vector<std::string>& /*achievementList*/) {
+    show(PopupId::ACHIEVEMENTS);
+}
+
+void PopupHelper::giftShopPopupShow(const std::string& /*recipientUserId*/) {
+    show(PopupId::GIFT_SHOP);
+}
+
+void PopupHelper::sitngoPlaceDialogShow(int /*place*/, const std::string& /*wonChips*/) {
+    show(PopupId::SITNGO_PLACE);
+}
+
+void PopupHelper::profileDialogShow(const UserVOPtr& /*userVO*/, bool /*isBuddieAdded*/) {
+    show(PopupId::PROFILE);
+}
+
+void PopupHelper::giftDialogShow(const GiftUserVO& /*senderDataVO*/, const GiftUserVO& /*receiverDataVO*/,
+                                 const std::string& /*giftImageURL*/) {
+    show(PopupId::GIFT);
+}
+
+void PopupHelper::cashierDialogShow(const JoinedTableVOPtr& /*joinedTableVO*/, const std::string& /*userCredit*/,
+                                    int /*placeIndex*/) {
+    show(PopupId::CASHIER);
+}
+
+void PopupHelper::leaderboardPopupShow() {
+    show(PopupId::LEADERBOARD);
+}
+
+Message* PopupHelper::leavingGameDialogShow(int /*roomId*/) {
+    return show(PopupId::LEAVING_GAME);
+}
+
+void PopupHelper::hideAll() {
+    for (const char* id : {PopupId::PRIVATE_PASSWORD, PopupId::PAYMENT_SUCCESSFUL, PopupId::PRIVATE_ROOM,
+                           PopupId::BUDDIE_REQUEST, PopupId::HOUR_LOTTERY, PopupId::BUY_CHIPS, PopupId::MESSAGE,
+                           PopupId::HOW_TO_PLAY, PopupId::ACHIEVEMENTS, PopupId::GIFT_SHOP, PopupId::DAILY_BONUS,
+                           PopupId::PLEASE_WAIT, PopupId::SITNGO_PLACE, PopupId::PROFILE, PopupId::GIFT,
+                           PopupId::CASHIER, PopupId::LEADERBOARD, PopupId::LEAVING_GAME, PopupId::RECONNECTION,
+                           PopupId::CLOSE})
+        hide(id);
+}
+
+} // namespace brelvan
