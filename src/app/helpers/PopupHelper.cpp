@@ -124,11 +124,25 @@ Message* PopupHelper::leavingGameDialogShow(int /*roomId*/) {
 }
 
 void PopupHelper::hideAll() {
-    for (const char* id : {PopupId::PRIVATE_PASSWORD, PopupId::PAYMENT_SUCCESSFUL, PopupId::PRIVATE_ROOM,
-                           PopupId::BUDDIE_REQUEST, PopupId::HOUR_LOTTERY, PopupId::BUY_CHIPS, PopupId::MESSAGE,
-                           PopupId::HOW_TO_PLAY, PopupId::ACHIEVEMENTS, PopupId::GIFT_SHOP, PopupId::DAILY_BONUS,
-                           PopupId::PLEASE_WAIT, PopupId::SITNGO_PLACE, PopupId::PROFILE, PopupId::GIFT,
-                           PopupId::CASHIER, PopupId::LEADERBOARD, PopupId::LEAVING_GAME, PopupId::RECONNECTION,
+    for (const char* id : {PopupId::PRIVATE_PASSWORD,
+                           PopupId::PAYMENT_SUCCESSFUL,
+                           PopupId::PRIVATE_ROOM,
+                           PopupId::BUDDIE_REQUEST,
+                           PopupId::HOUR_LOTTERY,
+                           PopupId::BUY_CHIPS,
+                           PopupId::MESSAGE,
+                           PopupId::HOW_TO_PLAY,
+                           PopupId::ACHIEVEMENTS,
+                           PopupId::GIFT_SHOP,
+                           PopupId::DAILY_BONUS,
+                           PopupId::PLEASE_WAIT,
+                           PopupId::SITNGO_PLACE,
+                           PopupId::PROFILE,
+                           PopupId::GIFT,
+                           PopupId::CASHIER,
+                           PopupId::LEADERBOARD,
+                           PopupId::LEAVING_GAME,
+                           PopupId::RECONNECTION,
                            PopupId::CLOSE})
         hide(id);
 }

@@ -28,9 +28,9 @@ TableListRow rowOf(const TableVO& table) {
 
 void ProtocolModel::initialize() {
     if (!model) {
-        Logger::log(Logger::WARN,
-                    "WARNING! ProtocolModel.model:MainModel property is not set before initialize() called! model:",
-                    "null");
+        Logger::log(
+            Logger::WARN,
+            "WARNING! ProtocolModel.model:MainModel property is not set before initialize() called! model:", "null");
         return;
     }
     if (!std::exchange(_isInitialized, true)) {
@@ -55,7 +55,8 @@ void ProtocolModel::subscribe() {
     _subscriptions.add(_protocol.tableContentReceiveSignal(), this, &Self::protocol_tableContentReceiveSignalHandler);
     _subscriptions.add(_protocol.joinedToTableSignal(), this, &Self::setJoinedTableVO);
     _subscriptions.add(_protocol.updateUserInfoSignal(), this, &Self::setCurrentUserVO);
-    _subscriptions.add(_protocol.currentPlayerIndexChangeSignal(), [this](int seat) { _currentInTurnPlaceIndex = seat; });
+    _subscriptions.add(_protocol.currentPlayerIndexChangeSignal(),
+                       [this](int seat) { _currentInTurnPlaceIndex = seat; });
 
     _subscriptions.add(_protocol.showMessageDialogSignal(), this, &Self::protocol_showMessageDialogSignalHandler);
     _subscriptions.add(_protocol.hidePleaseWaitPopupSignal(), &PopupHelper::pleaseWaitPopupHide);
