@@ -1,6 +1,7 @@
 #include "drive/OffScreenClient.h"
 
 #include "app/Main.h"
+#include "platform/core/Timer.h"
 
 #include <QCoreApplication>
 
