@@ -1,5 +1,6 @@
 #include "app/Main.h"
 
+#include "app/components/lobby/LobbyScreen.h"
 #include "app/components/CasinoPreloaderScreen.h"
 #include "app/components/StartScreen.h"
 #include "app/constants/MainConstants.h"
@@ -160,7 +161,7 @@ void Main::registerScreens() {
     screens.registerScreen(MainConstants::SCREEN_VERSION_ERROR, "AssetVersionErrorScreen");
     screens.registerScreen<CasinoPreloaderScreen>(MainConstants::SCREEN_CASINO_PRELOADER, "AssetCasinoPreloaderScreen");
     screens.registerScreen<StartScreen>(MainConstants::SCREEN_START, "AssetStartScreenMobile");
-    screens.registerScreen(MainConstants::SCREEN_LOBBY, "AssetLobbyScreenMobile");
+    screens.registerScreen<LobbyScreen>(MainConstants::SCREEN_LOBBY, "AssetLobbyScreenMobile");
     screens.registerScreen(MainConstants::SCREEN_GAME, "AssetGameScreenMobile");
 }
 
