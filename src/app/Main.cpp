@@ -1,8 +1,8 @@
 #include "app/Main.h"
 
-#include "app/components/lobby/LobbyScreen.h"
 #include "app/components/CasinoPreloaderScreen.h"
 #include "app/components/StartScreen.h"
+#include "app/components/lobby/LobbyScreen.h"
 #include "app/constants/MainConstants.h"
 #include "app/constants/PopupId.h"
 #include "app/helpers/JSCallbackHelper.h"

@@ -20,7 +20,8 @@ protected:
     void assignView() override;
 
 private:
-    static constexpr std::array KIND_BY_TAB = {TableKind::HOLDEM, TableKind::SITNGO, TableKind::PRIVATE, TableKind::VIP};
+    static constexpr std::array KIND_BY_TAB = {TableKind::HOLDEM, TableKind::SITNGO, TableKind::PRIVATE,
+                                               TableKind::VIP};
 
     void bindRadioButton(RadioButton& button, RadioButtonGroup& group, std::string_view name);
     void tab_checkedChangeSignalHandler(const CheckBox& tab);
