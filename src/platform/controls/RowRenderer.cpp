@@ -11,8 +11,9 @@ namespace brelvan {
 
 namespace {
 
-/// Keeps neighbouring texts apart, and costs a narrow column next to nothing.
-constexpr double CELL_PADDING_SHARE = 0.02;
+/// Keeps texts clear of each other and of the scroll indicator. A narrow column cannot spare it.
+constexpr double CELL_PADDING = 8;
+constexpr double NARROW_COLUMN_WIDTH = 60;
 
 TextFormat formatOfCells(const DataGrid::Look& look, bool isSelected) {
     TextFormat format = look.format;
@@ -50,7 +51,7 @@ void RowRenderer::build(const DataGrid& grid) {
     _box = {0, 0, grid.look().width, grid.rowHeight()};
     double x = 0;
     for (const DataGrid::Column& column : grid.columns()) {
-        const double padding = column.width * CELL_PADDING_SHARE;
+        const double padding = column.width < NARROW_COLUMN_WIDTH ? 0 : CELL_PADDING;
         const auto cell = std::make_shared<TextField>();
         cell->setX(x + padding);
         cell->setSize(column.width - 2 * padding, _box.height);

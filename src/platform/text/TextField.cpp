@@ -273,7 +273,7 @@ const TextLayout& TextField::naturalLayout() const {
 }
 
 const TextLayout& TextField::shownLayout() const {
-    if (_format.fit == TextFormat::Fit::Scroll || isEditing() || naturalLayout().fits(localBounds()))
+    if (_format.fit == TextFormat::Fit::Scroll || isEditing())
         return naturalLayout();
     if (!_fittedLayout) {
         const auto other = substitute();

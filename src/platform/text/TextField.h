@@ -119,7 +119,7 @@ private:
     TextViewport::Scroll _scroll;
 
     mutable std::optional<TextLayout> _naturalLayout;
-    /// Only while the natural one has to be shrunk or cut.
+    /// Shrunk or cut to the box, for a format that does not scroll.
     mutable std::optional<TextLayout> _fittedLayout;
 
     std::unique_ptr<TextScroller> _scroller;

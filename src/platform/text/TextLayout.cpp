@@ -36,9 +36,12 @@ TextLayout::TextLayout(const RichText& text, Options options) : _options(std::mo
 }
 
 TextLayout TextLayout::fitted(const RichText& text, Options options, const TextFormat& format, const Rect& box) {
-    if (format.fit == TextFormat::Fit::Shrink && format.minSize < options.font.size)
+    options.heightLimit = box.height;
+    TextLayout layout(text, options);
+    if (!layout.fits(box) && format.fit == TextFormat::Fit::Shrink && format.minSize < options.font.size) {
         options.scale = shrunkSize(text, options, format.minSize, box) / options.font.size;
-    TextLayout layout(text, std::move(options));
+        layout = TextLayout(text, options);
+    }
     layout.cutTo(box);
     return layout;
 }
@@ -80,15 +83,21 @@ std::size_t TextLayout::lineAtY(double y) const {
     return std::min(countLeading(_lines, [&](const Line& line) { return line.bottom() <= y; }), _lines.size() - 1);
 }
 
+bool TextLayout::isFull() const {
+    return _options.heightLimit && _lines.size() > 1 && height() > *_options.heightLimit + TOLERANCE;
+}
+
 void TextLayout::addParagraph(const RichText::Paragraph& paragraph) {
     LineBreaker breaker(paragraph, _options);
-    do {
+    while (!isFull()) {
         const std::size_t offset = _open.offset + breaker.offset();
         TextLine text = breaker.takeLine();
         const double top = _lines.empty() ? 0 : height() + _options.leading;
         const double widest = std::max(text.width(), _lines.empty() ? 0 : width());
         _lines.push_back({std::move(text), offset, top, widest});
-    } while (!breaker.isAtEnd());
+        if (breaker.isAtEnd())
+            break;
+    }
 }
 
 void TextLayout::cutTo(const Rect& box) {

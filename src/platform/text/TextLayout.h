@@ -11,6 +11,8 @@ public:
         double leading = 0;
         /// Whether a final line break is followed by an empty line, which only a caret has any use for.
         bool hasOpenEnd = false;
+        /// The layout ends with the first further line that reaches below it.
+        std::optional<double> heightLimit;
     };
 
     struct Line {
@@ -27,6 +29,7 @@ public:
     TextLayout(const RichText& text, Options options);
 
     /// The text, made to fit a box as the format asks: smaller first if it may be, and then cut with an ellipsis.
+    /// Lines far below the box are never measured.
     static TextLayout fitted(const RichText& text, Options options, const TextFormat& format, const Rect& box);
 
     /// Catches up with the text it was made from, which has grown at its end.
@@ -36,7 +39,7 @@ public:
     const std::vector<Line>& lines() const { return _lines; }
     double width() const { return _lines.back().widest; }
     double height() const { return _lines.back().bottom(); }
-    /// A lone line is never too high: it could only be replaced by a worse one.
+    /// A lone line is never too high.
     bool fits(const Rect& box) const;
 
     /// How many whole lines from `first` on fit into the height; at least one.
@@ -47,6 +50,7 @@ public:
     std::size_t lineAtY(double y) const;
 
 private:
+    bool isFull() const;
     void addParagraph(const RichText::Paragraph& paragraph);
     void cutTo(const Rect& box);
 
