@@ -2,6 +2,7 @@
 
 #include "app/components/CasinoPreloaderScreen.h"
 #include "app/components/StartScreen.h"
+#include "app/components/game/GameScreen.h"
 #include "app/components/lobby/LobbyScreen.h"
 #include "app/constants/MainConstants.h"
 #include "app/constants/PopupId.h"
@@ -39,6 +40,7 @@ void resetClassWideState() {
     resetFramework();
     MainConstants::reset();
     CasinoPreloaderScreen::reset();
+    ChipsPot::COINS = ChipsPot::DEFAULT_COINS;
     Main::operatingSystem = Main::OS_OTHER;
     Main::adClient = nullptr;
     Main::adClientCounter = 0;
@@ -162,7 +164,7 @@ void Main::registerScreens() {
     screens.registerScreen<CasinoPreloaderScreen>(MainConstants::SCREEN_CASINO_PRELOADER, "AssetCasinoPreloaderScreen");
     screens.registerScreen<StartScreen>(MainConstants::SCREEN_START, "AssetStartScreenMobile");
     screens.registerScreen<LobbyScreen>(MainConstants::SCREEN_LOBBY, "AssetLobbyScreenMobile");
-    screens.registerScreen(MainConstants::SCREEN_GAME, "AssetGameScreenMobile");
+    screens.registerScreen<GameScreen>(MainConstants::SCREEN_GAME, "AssetGameScreenMobile");
 }
 
 void Main::registerPopups() {
