@@ -23,6 +23,14 @@ void ScrollBar::setIsTextScrollMode(bool isTextScrollMode) {
         retarget();
 }
 
+void ScrollBar::update() {
+    const std::pair limits(slider.minValue(), slider.maxValue());
+    refreshSliderOnTargetChange();
+    // With the thumb at the far end the value stays the same while the content's place does not.
+    if (!scrolledText() && limits != std::pair(slider.minValue(), slider.maxValue()))
+        doScrollTarget();
+}
+
 void ScrollBar::assignView() {
     SimpleComponent::assignView();
     slider.isMinusDragFromRail = true;

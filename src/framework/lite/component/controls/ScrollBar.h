@@ -28,7 +28,7 @@ public:
     Slider* sliderComp() { return viewObject() ? &slider : nullptr; }
 
     /// For after the target changed its size or text.
-    void update() { refreshSliderOnTargetChange(); }
+    void update();
 
 protected:
     void assignView() override;
