@@ -67,11 +67,12 @@ BENCHMARK(receiveRaise)->Unit(benchmark::kMicrosecond);
 
 void receiveLong(benchmark::State& state, const std::string& head, std::string_view item) {
     receive(state, head + repeated(item, state.range(0)));
-    state.SetLabel("target: about the same bytes a second at every length");
+    state.SetLabel("target: linear in the length");
 }
 
+/// Two short and two long ones: compare within a pair, since a long message also pays for fresh pages of memory.
 void lengths(benchmark::internal::Benchmark* benchmark) {
-    benchmark->Arg(4 << 10)->Arg(64 << 10)->Arg(1 << 20)->Unit(benchmark::kMicrosecond);
+    benchmark->Arg(4 << 10)->Arg(16 << 10)->Arg(512 << 10)->Arg(1536 << 10)->Unit(benchmark::kMicrosecond);
 }
 BENCHMARK_CAPTURE(receiveLong, tables, "4||", "1042||Monte Carlo||6||9||250||500||10000||100000||H||")->Apply(lengths);
 BENCHMARK_CAPTURE(receiveLong, escapes, "39||", "a&dbstick&b&dbcomma&")->Apply(lengths);

@@ -18,10 +18,14 @@ void require(bool condition) {
         std::abort();
 }
 
+void requireValidText(const std::string& text) {
+    require(text == utf8::repaired(text));
+}
+
 /// What the screens go on to do with the server's amounts and users.
 void showAmount(const std::string& amount) {
-    for (const std::string& text : {FormatUtil::formatChips(amount), FormatUtil::formatCutChipsWithNames(amount)})
-        require(text == utf8::repaired(text));
+    requireValidText(FormatUtil::formatChips(amount));
+    requireValidText(FormatUtil::formatCutChipsWithNames(amount));
 }
 
 void showUser(const UserVOPtr& user) {
@@ -34,35 +38,48 @@ void showUser(const UserVOPtr& user) {
     FormatUtil::getLevelName(toInt(user->level));
 }
 
-/// The signals that the stream leads to when it arrives in pieces of the given size.
-std::string signalsOf(TestRuntime& runtime, std::string_view stream, std::size_t pieceSize) {
-    GameProtocol protocol;
-    protocol.isGetTableInfoOnJoinTable = true;
-    protocol.initialize("game.test", 2500);
-    protocol.connect();
-    FakeConnection& connection = runtime.network.socket();
-    connection.accept();
-
-    ProtocolRecorder recorder(protocol);
-    Subscriptions subscriptions;
-    subscriptions.add(protocol.receiveDataSignal(),
-                      [](const std::string& text) { require(text == utf8::repaired(text)); });
-    subscriptions.add(protocol.updatePotValueSignal(), showAmount);
-    subscriptions.add(protocol.updateUserInfoSignal(), showUser);
-
-    MessageReader reader;
-    for (std::size_t offset = 0; offset < stream.size(); offset += pieceSize) {
-        for (std::string_view piece = stream.substr(offset, pieceSize); !piece.empty() && protocol.isConnected();) {
-            if (const auto message = reader.next(piece))
-                connection.deliver(*message);
-        }
+/// A client that keeps nothing from one stream to the next.
+class Client {
+public:
+    Client() {
+        Logger::isLogToConsole = false;
+        Logger::isLogToTrace = false;
+        _protocol.isGetTableInfoOnJoinTable = true;
+        _protocol.initialize("game.test", 2500);
+        _subscriptions.add(_protocol.receiveDataSignal(), requireValidText);
+        _subscriptions.add(_protocol.updatePotValueSignal(), showAmount);
+        _subscriptions.add(_protocol.updateUserInfoSignal(), showUser);
     }
-    return recorder.take();
-}
+
+    /// The signals that the stream leads to when it arrives in pieces of the given size.
+    std::string signalsOf(std::string_view stream, std::size_t pieceSize) {
+        FakeConnection& connection = _runtime.network.socket();
+        _protocol.connect();
+        connection.accept();
+
+        MessageReader reader;
+        for (std::size_t offset = 0; offset < stream.size(); offset += pieceSize) {
+            std::string_view piece = stream.substr(offset, pieceSize);
+            while (!piece.empty() && _protocol.isConnected()) {
+                if (const auto message = reader.next(piece))
+                    connection.deliver(*message);
+            }
+        }
+        connection.sent.clear();
+        _runtime.system.vibrations.clear();
+        return _recorder.take();
+    }
+
+private:
+    TestRuntime _runtime{{.assets = {}}};
+    GameProtocol _protocol;
+    ProtocolRecorder _recorder{_protocol};
+    Subscriptions _subscriptions;
+};
 
 /// Chance would never get past the scrambler, so the input's lines are also sent as a server would scramble them.
-std::string scrambledLines(const Configuration& configuration, std::string_view input) {
-    const ServerCodec codec{configuration.evenKey, configuration.oddKey};
+std::string scrambledLines(std::string_view input) {
+    static const ServerCodec codec{testConfiguration().evenKey, testConfiguration().oddKey};
     std::string stream;
     for (const std::string& line : split(input, "\n"))
         stream += codec.scramble(line) + '\0';
@@ -70,19 +87,14 @@ std::string scrambledLines(const Configuration& configuration, std::string_view 
 }
 
 void fuzz(std::string_view input) {
-    constexpr std::size_t PIECE_SIZES = 13;
-    static TestRuntime runtime({.assets = {}});
-    Logger::isLogToConsole = false;
+    constexpr std::size_t PIECE_SIZES = 61;
+    static Client client;
+    const std::string stream = scrambledLines(input).append(input) + '\0';
 
-    for (const std::string& stream : {std::string(input), scrambledLines(runtime.configuration, input)}) {
-        Logger::isEnabled = true;
-        const std::string whole = signalsOf(runtime, stream, stream.size());
-        Logger::isEnabled = false;
-        require(signalsOf(runtime, stream, 1 + input.size() % PIECE_SIZES) == whole);
-    }
-    runtime.network.sockets.clear();
-    runtime.system.traces.clear();
-    runtime.system.vibrations.clear();
+    Logger::isEnabled = true;
+    const std::string whole = client.signalsOf(stream, stream.size());
+    Logger::isEnabled = false;
+    require(client.signalsOf(stream, 1 + input.size() % PIECE_SIZES) == whole);
 }
 
 } // namespace

@@ -50,7 +50,8 @@ TestRuntime::~TestRuntime() {
 Device TestRuntime::makeDevice(const TestOptions& options) {
     TextShaper& shaper = options.textShaper ? *options.textShaper : textShaper;
     PictureDecoder& decoder = options.pictureDecoder ? *options.pictureDecoder : pictureDecoder;
-    return {configuration, clock,      random,      shaper,      decoder,      network,      audio,    storage,
+    Network& net = options.network ? *options.network : network;
+    return {configuration, clock,      random,      shaper,      decoder,      net,          audio,    storage,
             system,        hostBridge, socialLogin, socialLogin, productStore, inAppBilling, adService};
 }
 

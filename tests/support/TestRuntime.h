@@ -30,9 +30,10 @@ struct TestOptions {
     /// What the storage holds at the start: another runtime's files, to play a restart.
     FakeStorage::Files files;
     std::uint64_t seed = 1;
-    /// Real ones in place of the fakes, for whoever paints the stage.
+    /// Real ones in place of the fakes, for whoever paints the stage or opens real sockets.
     TextShaper* textShaper = nullptr;
     PictureDecoder* pictureDecoder = nullptr;
+    Network* network = nullptr;
 };
 
 /// A runtime on a device of fakes, in which time passes only when the test says so. Make it before, and so free it

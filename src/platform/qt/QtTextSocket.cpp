@@ -1,7 +1,5 @@
 #include "platform/qt/QtTextSocket.h"
 
-#include "platform/core/Utf8.h"
-
 namespace brelvan {
 
 QtTextSocket::QtTextSocket(QObject& owner) : _connection(owner) {
@@ -12,12 +10,12 @@ QtTextSocket::QtTextSocket(QObject& owner) : _connection(owner) {
 }
 
 void QtTextSocket::connect(const std::string& host, int port) {
-    _unfinished = std::make_shared<std::string>();
+    _reader = std::make_shared<MessageReader>();
     _connection.connect(host, port);
 }
 
 void QtTextSocket::close() {
-    _unfinished.reset();
+    _reader.reset();
     _connection.close();
 }
 
@@ -26,25 +24,19 @@ void QtTextSocket::send(std::string_view message) {
 }
 
 void QtTextSocket::receive(std::string_view bytes) {
-    const std::weak_ptr<std::string> sameConnection = _unfinished;
+    const std::weak_ptr<MessageReader> sameConnection = _reader;
     while (!bytes.empty() && !sameConnection.expired()) {
-        const std::size_t end = bytes.find('\0');
-        _unfinished->append(bytes.substr(0, end));
-        if (_unfinished->size() > MAX_MESSAGE_SIZE) {
+        if (const auto message = _reader->next(bytes))
+            dataSignal.dispatch(*message);
+        else if (_reader->isOverflowed())
             refuseLongMessage();
-            return;
-        }
-        if (end == std::string_view::npos)
-            return;
-        bytes.remove_prefix(end + 1);
-        dataSignal.dispatch(utf8::repaired(std::exchange(*_unfinished, {})));
     }
 }
 
 void QtTextSocket::refuseLongMessage() {
     _connection.close();
-    _unfinished = std::make_shared<std::string>();
-    const std::weak_ptr<std::string> sameConnection = _unfinished;
+    _reader = std::make_shared<MessageReader>();
+    const std::weak_ptr<MessageReader> sameConnection = _reader;
     errorSignal.dispatch("A message is too long");
     if (!sameConnection.expired())
         closeSignal.dispatch();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/device/MessageReader.h"
 #include "platform/qt/QtConnection.h"
 
 namespace brelvan {
@@ -8,8 +9,6 @@ namespace brelvan {
 /// as if by the peer.
 class QtTextSocket : public TextSocket {
 public:
-    static constexpr std::size_t MAX_MESSAGE_SIZE = 4 << 20;
-
     explicit QtTextSocket(QObject& owner);
 
     void connect(const std::string& host, int port) override;
@@ -22,8 +21,8 @@ private:
     void refuseLongMessage();
 
     QtConnection _connection;
-    /// The message so far. Every connection has its own, which so also tells whether a listener has ended that one.
-    std::shared_ptr<std::string> _unfinished;
+    /// Every connection has its own, which so also tells whether a listener has ended that one.
+    std::shared_ptr<MessageReader> _reader;
     Subscriptions _subscriptions;
 };
 

@@ -101,7 +101,7 @@ TEST_F(QtTextSocketTest, GivesUpOnAnUnansweredConnectButNotOnAQuietConnection) {
 }
 
 TEST_F(QtTextSocketTest, AnEndlessMessageIsAnErrorAndEndsTheConnection) {
-    write(connect(), std::string(QtTextSocket::MAX_MESSAGE_SIZE + 1, 'x'));
+    write(connect(), std::string(MessageReader::MAX_MESSAGE_SIZE + 1, 'x'));
     EXPECT_THAT(await(2), ElementsAre("error", "close"));
     EXPECT_FALSE(socket->isConnected());
 }
