@@ -41,15 +41,24 @@ std::string failureOf(const QNetworkReply& reply) {
 } // namespace
 
 QtHttpCall::QtHttpCall(QtHttpClient& client, HttpRequest request, std::function<void(const HttpReply&)> done)
-    : _client(client), _request(std::move(request)), _done(std::move(done)) {
+    : _request(std::move(request)), _done(std::move(done)) {
     _subscriptions.add(_timeout.tickSignal(), [this] { finish({.error = "The request timed out"}); });
-    _subscriptions.add(client.isReady() ? _startTimer.tickSignal() : client.readySignal(), this, &QtHttpCall::start);
-    _startTimer.start();
+    _subscriptions.add(_startTimer.tickSignal(), this, &QtHttpCall::start);
     _timeout.start();
+    sendThrough(client);
 }
 
 QtHttpCall::~QtHttpCall() {
     dropReply();
+}
+
+void QtHttpCall::sendThrough(QtHttpClient& client) {
+    dropReply();
+    _client = &client;
+    if (client.isReady())
+        _startTimer.restart();
+    else
+        _subscriptions.add(client.readySignal(), this, &QtHttpCall::start);
 }
 
 void QtHttpCall::start() {
@@ -60,8 +69,9 @@ void QtHttpCall::start() {
     }
     const QByteArray form = formOf(_request);
     const bool isPost = _request.method == HttpRequest::Method::Post;
-    _reply = isPost ? _client.postForm(*url, form) : _client.get(withQuery(*url, form));
+    _reply = isPost ? _client->postForm(*url, form) : _client->get(withQuery(*url, form));
     QObject::connect(_reply, &QNetworkReply::finished, &_listener, [this] { complete(); });
+    QObject::connect(_reply, &QNetworkReply::redirected, &_listener, [this] { _isRedirected = true; });
     QObject::connect(_reply, &QNetworkReply::readyRead, &_listener, [this] {
         if (!read())
             finish({.error = TOO_BIG});
@@ -80,8 +90,15 @@ bool QtHttpCall::read() {
     return false;
 }
 
+bool QtHttpCall::deservesMoreTrust() const {
+    const bool isPosted = _isRedirected && _request.method == HttpRequest::Method::Post;
+    return _reply->error() == QNetworkReply::SslHandshakeFailedError && !isPosted;
+}
+
 void QtHttpCall::complete() {
-    if (std::string failure = failureOf(*_reply); !failure.empty())
+    if (deservesMoreTrust() && _client->successor())
+        sendThrough(*_client->successor());
+    else if (std::string failure = failureOf(*_reply); !failure.empty())
         finish({.error = std::move(failure)});
     else if (!read())
         finish({.error = TOO_BIG});

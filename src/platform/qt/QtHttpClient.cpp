@@ -9,20 +9,15 @@ namespace {
 
 constexpr int MAX_REDIRECTS = 10;
 
-QSslConfiguration loadTls(const QString& trustedCertificate) {
-    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-    tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
-    QFile file(trustedCertificate);
-    // Given any authority, Qt stops looking up the system's on demand, so they have to be listed too.
-    if (!trustedCertificate.isEmpty() && file.open(QIODevice::ReadOnly))
-        tls.setCaCertificates(QSslConfiguration::systemCaCertificates() + QSslCertificate::fromData(file.readAll()));
-    return tls;
-}
-
 } // namespace
 
 QtHttpClient::QtHttpClient(const std::string& trustedCertificate)
-    : _tlsLoader(QThread::create([this, path = QString::fromStdString(trustedCertificate)] { _tls = loadTls(path); })) {
+    : QtHttpClient(QString::fromStdString(trustedCertificate),
+                   trustedCertificate.empty() ? Trust::System : Trust::Own) {}
+
+QtHttpClient::QtHttpClient(QString trustedCertificate, Trust trust)
+    : _trustedCertificate(std::move(trustedCertificate)), _trust(trust),
+      _tlsLoader(QThread::create([this] { loadTls(); })) {
     QObject::connect(_tlsLoader.get(), &QThread::finished, _tlsLoader.get(), [this] {
         _manager = std::make_unique<QNetworkAccessManager>();
         _readySignal.dispatch();
@@ -34,6 +29,12 @@ QtHttpClient::~QtHttpClient() {
     _tlsLoader->wait();
 }
 
+QtHttpClient* QtHttpClient::successor() {
+    if (_trust == Trust::Own && !_successor)
+        _successor.reset(new QtHttpClient(_trustedCertificate, Trust::Both));
+    return _successor.get();
+}
+
 QNetworkReply* QtHttpClient::get(const QUrl& url) {
     return _manager->get(requestFor(url));
 }
@@ -42,6 +43,15 @@ QNetworkReply* QtHttpClient::postForm(const QUrl& url, const QByteArray& form) {
     QNetworkRequest request = requestFor(url);
     request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
     return _manager->post(request, form);
+}
+
+void QtHttpClient::loadTls() {
+    _tls = QSslConfiguration::defaultConfiguration();
+    _tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
+    if (QFile file(_trustedCertificate); _trust != Trust::System && file.open(QIODevice::ReadOnly))
+        _tls.setCaCertificates(QSslCertificate::fromData(file.readAll()));
+    if (_trust == Trust::Both)
+        _tls.addCaCertificates(QSslConfiguration::systemCaCertificates());
 }
 
 QNetworkRequest QtHttpClient::requestFor(const QUrl& url) const {

@@ -6,7 +6,7 @@
 namespace brelvan {
 
 std::unique_ptr<HttpCall> QtNetwork::load(const HttpRequest& request, std::function<void(const HttpReply&)> done) {
-    return std::make_unique<QtHttpCall>(_httpClient, request, std::move(done));
+    return std::make_unique<QtHttpCall>(_httpClient.latest(), request, std::move(done));
 }
 
 std::unique_ptr<TextSocket> QtNetwork::createTextSocket() {

@@ -86,7 +86,10 @@ protected:
 
     HttpReply load(const HttpRequest& request) {
         start(request);
-        EXPECT_TRUE(runUntil([this] { return reply.has_value(); }));
+        EXPECT_TRUE(runUntil([this] {
+            runtime.settle();
+            return reply.has_value();
+        }));
         return reply.value();
     }
 
@@ -164,7 +167,10 @@ TEST_F(QtHttpCallTest, SendsNothingToAServerWithAnUntrustedOrAnotherHostsCertifi
     EXPECT_FALSE(load({impostor.url()}).isOk);
     EXPECT_EQ(honest.received + impostor.received, "");
 
+    // Both before and after a refusal has brought in the system's authorities.
     trust(own);
+    EXPECT_EQ(load({honest.url()}).body, "fine");
+    EXPECT_FALSE(load({impostor.url()}).isOk);
     EXPECT_EQ(load({honest.url()}).body, "fine");
 }
 
