@@ -14,15 +14,15 @@ std::string writeConfiguration(const TemporaryFolder& folder) {
     const Configuration keys = testConfiguration();
     const std::string nobody = "://127.0.0.1:1";
     const nlohmann::json settings{{"gameHost", "127.0.0.1"},
-                                          {"evenKey", keys.evenKey},
-                                          {"oddKey", keys.oddKey},
-                                          {"webSecure", "https" + nobody},
-                                          {"webPlain", "http" + nobody},
-                                          {"pictureSite", "https" + nobody},
-                                          {"supportSite", "http" + nobody},
-                                          {"reportSite", "http" + nobody},
-                                          {"storage", folder.path("storage")},
-                                          {"player", {{"id", "1"}, {"name", "Alex"}, {"token", "none"}}}};
+                                  {"evenKey", keys.evenKey},
+                                  {"oddKey", keys.oddKey},
+                                  {"webSecure", "https" + nobody},
+                                  {"webPlain", "http" + nobody},
+                                  {"pictureSite", "https" + nobody},
+                                  {"supportSite", "http" + nobody},
+                                  {"reportSite", "http" + nobody},
+                                  {"storage", folder.path("storage")},
+                                  {"player", {{"id", "1"}, {"name", "Alex"}, {"token", "none"}}}};
     return folder.write("client.json", settings.dump());
 }
 

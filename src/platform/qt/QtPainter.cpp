@@ -4,7 +4,9 @@
 #include "platform/qt/QtTextShaper.h"
 
 #include <QPainterPath>
+#include <QSemaphore>
 #include <QSvgRenderer>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <cmath>
@@ -21,6 +23,17 @@ constexpr double MAX_RASTER_SCREENS = 1.6;
 constexpr int BYTES_PER_PIXEL = 4;
 /// Transforms that differ by less than one part in this many share their rasters.
 constexpr double TRANSFORM_STEPS = 8192;
+
+/// Qt hands every fill of more than a few lines to its thread pool and waits, unless it is on that pool already. For
+/// the hundreds of small shapes of a drawing the hand-overs cost more than the fills, so this makes one for them all.
+void runWithoutParallelFills(const std::function<void()>& draw) {
+    QSemaphore done;
+    QThreadPool::globalInstance()->start([&] {
+        draw();
+        done.release();
+    });
+    done.acquire();
+}
 
 int toPixel(double coordinate) {
     constexpr double FAR_AWAY = 1e7;
@@ -195,7 +208,14 @@ void QtPainter::drawArt(const Rect& rect, const Art& art) {
     if (copyCached(placement))
         return;
     drawAndCache(placement, {0, 0, rect.width, rect.height}, [&](QPainter& painter) {
-        QSvgRenderer(QByteArray::fromStdString(art.svg)).render(&painter, QRectF(0, 0, rect.width, rect.height));
+        const auto render = [&] {
+            QSvgRenderer(QByteArray::fromStdString(art.svg)).render(&painter, QRectF(0, 0, rect.width, rect.height));
+        };
+        // Each thread that meets text would load the fonts anew.
+        if (art.svg.find("<text") == std::string::npos)
+            runWithoutParallelFills(render);
+        else
+            render();
     });
 }
 
