@@ -47,16 +47,16 @@ QNetworkReply* QtHttpClient::postForm(const QUrl& url, const QByteArray& form) {
 
 void QtHttpClient::loadTls() {
     _tls = QSslConfiguration::defaultConfiguration();
-    _tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
+    _tls->setPeerVerifyMode(QSslSocket::VerifyPeer);
     if (QFile file(_trustedCertificate); _trust != Trust::System && file.open(QIODevice::ReadOnly))
-        _tls.setCaCertificates(QSslCertificate::fromData(file.readAll()));
+        _tls->setCaCertificates(QSslCertificate::fromData(file.readAll()));
     if (_trust == Trust::Both)
-        _tls.addCaCertificates(QSslConfiguration::systemCaCertificates());
+        _tls->addCaCertificates(QSslConfiguration::systemCaCertificates());
 }
 
 QNetworkRequest QtHttpClient::requestFor(const QUrl& url) const {
     QNetworkRequest request(url);
-    request.setSslConfiguration(_tls);
+    request.setSslConfiguration(*_tls);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     request.setMaximumRedirectsAllowed(MAX_REDIRECTS);
     return request;

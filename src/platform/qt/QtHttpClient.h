@@ -5,6 +5,7 @@
 #include <QNetworkAccessManager>
 #include <QSslConfiguration>
 #include <QThread>
+#include <optional>
 #include <string>
 
 namespace brelvan {
@@ -45,7 +46,8 @@ private:
     QString _trustedCertificate;
     Trust _trust;
     std::unique_ptr<QtHttpClient> _successor;
-    QSslConfiguration _tls;
+    /// Even making an empty one loads the library.
+    std::optional<QSslConfiguration> _tls;
     std::unique_ptr<QThread> _tlsLoader;
     std::unique_ptr<QNetworkAccessManager> _manager;
     Signal<> _readySignal;
