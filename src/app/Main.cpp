@@ -4,6 +4,7 @@
 #include "app/components/StartScreen.h"
 #include "app/components/game/GameScreen.h"
 #include "app/components/lobby/LobbyScreen.h"
+#include "app/components/popups/dialogs/CashierDialog.h"
 #include "app/constants/MainConstants.h"
 #include "app/constants/PopupId.h"
 #include "app/helpers/JSCallbackHelper.h"
@@ -191,7 +192,7 @@ void Main::registerPopups() {
     registerPopup<Message>(popups3, PopupId::SITNGO_PLACE);
     registerPopup<Message>(popups3, PopupId::PROFILE);
     registerPopup<Message>(popups3, PopupId::GIFT);
-    registerPopup<Message>(popups3, PopupId::CASHIER);
+    registerPopup<CashierDialog>(popups3, PopupId::CASHIER);
     registerPopup<Message>(popupsMobile, PopupId::LEADERBOARD);
     registerPopup<Message>(popupsMobile, PopupId::LEAVING_GAME);
 }

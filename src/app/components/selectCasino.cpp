@@ -38,15 +38,15 @@ void selectCasino::show() {
         }
     }
 
-    if (const auto hint = evalPath(_overlay, "hint"))
-        hint->setVisible(MainConstants::showHintChangeCasino);
-    if (std::exchange(MainConstants::showHintChangeCasino, false))
-        Main::writeSettings();
+    _hint.setting = {.isDue = &MainConstants::showHintChangeCasino, .save = &Main::writeSettings};
+    _hint.isHideOnClick = false;
+    _hint.setViewObject(evalPath(_overlay, "hint"));
 }
 
 void selectCasino::hide() {
     _overlay->setX(HIDDEN_X);
     _swipeTracker.watch(nullptr);
+    _hint.setViewObject(nullptr);
     _subscriptions.clear();
 }
 

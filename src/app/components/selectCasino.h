@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/components/FirstUseHint.h"
 #include "framework/components/SwipeTracker.h"
 
 namespace brelvan {
@@ -23,6 +24,7 @@ private:
 
     std::shared_ptr<InteractiveObject> _overlay;
     MainModel& _model;
+    FirstUseHint _hint;
     SwipeTracker _swipeTracker{SwipeTracker::Gesture::SwipeSideways};
     Subscriptions _subscriptions;
 };

@@ -1,5 +1,6 @@
 #include "app/helpers/PopupHelper.h"
 
+#include "app/components/popups/dialogs/CashierDialog.h"
 #include "app/constants/BuddieRequestPopupState.h"
 #include "app/constants/PopupId.h"
 #include "framework/lite/managers/PopupManager.h"
@@ -110,9 +111,10 @@ void PopupHelper::giftDialogShow(const GiftUserVO& /*senderDataVO*/, const GiftU
     show(PopupId::GIFT);
 }
 
-void PopupHelper::cashierDialogShow(const JoinedTableVOPtr& /*joinedTableVO*/, const std::string& /*userCredit*/,
-                                    int /*placeIndex*/) {
-    show(PopupId::CASHIER);
+void PopupHelper::cashierDialogShow(const JoinedTableVOPtr& joinedTableVO, const std::string& userCredit,
+                                    int placeIndex) {
+    if (auto* dialog = show<CashierDialog>(PopupId::CASHIER))
+        dialog->setUp(joinedTableVO, userCredit, placeIndex);
 }
 
 void PopupHelper::leaderboardPopupShow() {

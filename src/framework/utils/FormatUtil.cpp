@@ -9,6 +9,7 @@
 #include "platform/device/Device.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace brelvan {
@@ -77,6 +78,15 @@ std::string withCurrencySign(const std::string& amount) {
 }
 
 } // namespace
+
+double FormatUtil::toChips(std::string_view chipsValue) {
+    const double chips = toNumber(chipsValue);
+    return std::isfinite(chips) && chips > 0 ? std::floor(chips) : 0;
+}
+
+std::string FormatUtil::formatDigits(double chips) {
+    return expandExponent(numberText(chips));
+}
 
 std::string FormatUtil::formatChips(std::string_view chipsValue) {
     return withCurrencySign(formatCurrencyComas(expandExponent(chipsValue)));

@@ -13,6 +13,11 @@ public:
 
     static constexpr char CURRENCY_SIGN[] = "$";
 
+    /// An amount to reckon with: whole, and 0 for a text that is negative or no finite number.
+    static double toChips(std::string_view chipsValue);
+    /// An amount to send: "1234567", never with an exponent.
+    static std::string formatDigits(double chips);
+
     /// "$1,234,567". This and the next two write out an exponent first, and give "$0" for the empty text.
     static std::string formatChips(std::string_view chipsValue);
     /// "$1M"

@@ -52,10 +52,8 @@ void showBuddieRequest(int type, const std::string& senderImageURL, const std::s
 void GameScreen::assignView() {
     BaseScreen::assignView();
     bindParts();
-    for (const Button* button : {&_lobbyButton, &_standUpButton}) {
-        if (const auto& view = button->displayObject())
-            _moveRightOnResizeList.push_back({.view = view, .initialX = view->x()});
-    }
+    _moveRightOnResizeList.add(_lobbyButton.displayObject());
+    _moveRightOnResizeList.add(_standUpButton.displayObject());
     protocolModel->getTableInfo();
     dressTable();
     onResize();
@@ -74,8 +72,8 @@ void GameScreen::onResize() {
         return;
     if (const auto topBarBackground = child("topBar.background"))
         topBarBackground->setWidth(resizeManager->stageWidth());
-    for (const AnchoredClip& clip : _moveRightOnResizeList)
-        clip.view->setX(clip.initialX + resizeManager->shiftX());
+    _moveRightOnResizeList.shift(resizeManager->shiftX());
+    _bottomPanel.onResize();
 }
 
 void GameScreen::createChipsAmount(double smallBlind) {
@@ -99,6 +97,10 @@ void GameScreen::bindParts() {
     _pokerTable.protocolModel = protocolModel;
     _pokerTable.setIsFast(protocolModel->joinedTableVO() && protocolModel->joinedTableVO()->isFastMode());
     bind(_pokerTable, "pokerTable");
+
+    _bottomPanel.model = model;
+    _bottomPanel.protocolModel = protocolModel;
+    bind(_bottomPanel, "bottomPanel");
 }
 
 void GameScreen::dressTable() {

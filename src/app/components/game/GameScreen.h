@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/components/BaseScreen.h"
+#include "app/components/game/bottom/BottomPanel.h"
 #include "app/components/game/table/PokerTable.h"
 #include "app/components/topbar/TopBar.h"
 
@@ -15,12 +16,6 @@ protected:
     void onResize() override;
 
 private:
-    /// A clip that follows an edge of a resizeable application.
-    struct AnchoredClip {
-        std::shared_ptr<DisplayObject> view;
-        double initialX = 0;
-    };
-
     /// Fits the chip denominations to the stakes.
     static void createChipsAmount(double smallBlind);
 
@@ -32,7 +27,8 @@ private:
     Button _standUpButton;
     TopBar _topBar;
     PokerTable _pokerTable;
-    std::vector<AnchoredClip> _moveRightOnResizeList;
+    BottomPanel _bottomPanel;
+    AnchoredClips _moveRightOnResizeList;
 };
 
 } // namespace brelvan
