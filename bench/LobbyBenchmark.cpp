@@ -37,9 +37,9 @@ std::vector<std::string> tableListMessages(const Configuration& configuration) {
             messages.back() += field + "||";
     }
 
-    ServerCodec codec(configuration.evenKey, configuration.oddKey);
+    const ServerCodec codec{configuration.evenKey, configuration.oddKey};
     for (std::string& message : messages)
-        message = codec.encrypt(message);
+        message = codec.scramble(message);
     return messages;
 }
 

@@ -46,14 +46,14 @@ protected:
         EXPECT_EQ(_client.get(LIST + "columnLabelsBar")["frame"], 2);
 
         _client.tap(LIST + "tableTopPanel.tabRadioButton1");
-        waitForTables("full and empty", [this] { return lists(PLAYERS, "9/9") && lists(PLAYERS, "0/9"); });
+        waitForTables("full and empty", [this] { return lists(PLAYERS, "9/9") && lists(PLAYERS, "0/6"); });
     }
 
     void filter() {
         _client.tap(LIST + "hideFullCheckBox");
-        waitForTables("no full", [this] { return !lists(PLAYERS, "9/9") && lists(PLAYERS, "0/9"); });
+        waitForTables("no full", [this] { return !lists(PLAYERS, "9/9") && lists(PLAYERS, "0/6"); });
         _client.tap(LIST + "hideEmptyCheckBox");
-        waitForTables("no empty", [this] { return !lists(PLAYERS, "0/9") && lists(ROOM, "Emerald Room"); });
+        waitForTables("no empty", [this] { return !lists(PLAYERS, "0/6") && lists(ROOM, "Emerald Room"); });
     }
 
     void sortById() {

@@ -1,5 +1,6 @@
 #include "framework/components/SwipeTracker.h"
 
+#include "platform/display/InputRouter.h"
 #include "support/TestRuntime.h"
 
 #include <gmock/gmock.h>
