@@ -29,8 +29,9 @@ protected:
 
         _client.tap("screen.userPanel.casino01");
         _client.tap("screen.selectCasino.casino02");
-        EXPECT_EQ(_client.screen(), "preloader");
+        // The login screen in between may pass too quickly to be seen.
         _client.waitForScreen("start");
+        _client.waitForText("screen.userPanel.balanceText", "$10,000,000");
     }
 
     void openLobby() {
