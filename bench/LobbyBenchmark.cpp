@@ -31,9 +31,9 @@ std::vector<std::string> tableListMessages(const Configuration& configuration) {
             messages.emplace_back("4||");
         const std::size_t blind = 50 * (id % 200 + 1);
         for (const std::string& field :
-             {std::to_string(id), "The Golden Mile " + std::to_string(id), std::to_string(id * 7 % 10), std::string("9"),
-              std::to_string(blind), std::to_string(2 * blind), std::to_string(40 * blind), std::to_string(400 * blind),
-              std::string("H")})
+             {std::to_string(id), "The Golden Mile " + std::to_string(id), std::to_string(id * 7 % 10),
+              std::string("9"), std::to_string(blind), std::to_string(2 * blind), std::to_string(40 * blind),
+              std::to_string(400 * blind), std::string("H")})
             messages.back() += field + "||";
     }
 

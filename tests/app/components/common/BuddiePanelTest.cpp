@@ -1,6 +1,7 @@
 #include "app/components/common/BuddiePanel.h"
 
 #include "app/support/AppFixture.h"
+#include "framework/lite/utils/log/Logger.h"
 
 #include <gmock/gmock.h>
 
@@ -127,6 +128,8 @@ TEST(BuddiePanel, AsksWithEscapedCredentialsAndOnlyWhileSignedIn) {
     options.configuration.player.id = "7&x=1";
     options.configuration.player.token = "a b&c";
     AppFixture app(options);
+    app.signIn();
+    Logger::isEnabled = true;
     app.openLobby();
     EXPECT_THAT(app.network.request(FRIENDS_URL).url, EndsWith("?uid=7%26x%3D1&access_token=a%20b%26c"));
 
