@@ -4,12 +4,17 @@
 #include "app/components/StartScreen.h"
 #include "app/components/game/GameScreen.h"
 #include "app/components/lobby/LobbyScreen.h"
+#include "app/components/popups/BuddieRequestPopup.h"
+#include "app/components/popups/GiftShopPopup.h"
 #include "app/components/popups/dialogs/CashierDialog.h"
+#include "app/components/popups/dialogs/GiftDialog.h"
+#include "app/components/popups/dialogs/ProfileDialog.h"
 #include "app/constants/MainConstants.h"
 #include "app/constants/PopupId.h"
 #include "app/helpers/JSCallbackHelper.h"
 #include "app/model/MainModel.h"
 #include "app/model/ProtocolModel.h"
+#include "framework/components/popups/LeaderboardPopup.h"
 #include "framework/lite/component/popup/MovieMessage.h"
 #include "framework/lite/core/ResetFramework.h"
 #include "framework/lite/managers/AudioManager.h"
@@ -49,6 +54,15 @@ void resetClassWideState() {
 
 bool isVersionAccepted() {
     return device().configuration.ver.value_or(MainConstants::VERSION) == MainConstants::VERSION;
+}
+
+std::string leaderboardOf(int tabIndex) {
+    switch (tabIndex) {
+    case LeaderboardContstants::WORLD_TAB: return MainConstants::worldLeaderboard;
+    case LeaderboardContstants::COUNTRY_TAB: return MainConstants::countryLeaderboard;
+    case LeaderboardContstants::FRIENDS_TAB: return MainConstants::friendsLeaderboard;
+    default: return "";
+    }
 }
 
 void startAds(int operatingSystem, const Configuration::AdAccount& account) {
@@ -178,7 +192,7 @@ void Main::registerPopups() {
     registerPopup<Message>(popups2, PopupId::SETTINGS);
     registerPopup<Message>(popups1, PopupId::PAYMENT_SUCCESSFUL);
     registerPopup<Message>(popups1, PopupId::PRIVATE_ROOM);
-    registerPopup<Message>(popups1, PopupId::BUDDIE_REQUEST);
+    registerPopup<BuddieRequestPopup>(popups1, PopupId::BUDDIE_REQUEST);
     registerPopup<Message>(popups1, PopupId::HOUR_LOTTERY);
     registerPopup<Message>(popups1, PopupId::BUY_CHIPS);
     registerPopup<Message>(popups1, PopupId::MESSAGE);
@@ -186,14 +200,14 @@ void Main::registerPopups() {
     registerPopup<Message>(popups2, PopupId::ACHIEVEMENTS);
     registerPopup<Message>(popups3, PopupId::CLOSE);
     registerPopup<Message>(popups3, PopupId::RECONNECTION);
-    registerPopup<Message>(popups2, PopupId::GIFT_SHOP);
+    registerPopup<GiftShopPopup>(popups2, PopupId::GIFT_SHOP);
     registerPopup<Message>(popups2, PopupId::DAILY_BONUS);
     registerPopup<MovieMessage>(popups2, PopupId::PLEASE_WAIT);
     registerPopup<Message>(popups3, PopupId::SITNGO_PLACE);
-    registerPopup<Message>(popups3, PopupId::PROFILE);
-    registerPopup<Message>(popups3, PopupId::GIFT);
+    registerPopup<ProfileDialog>(popups3, PopupId::PROFILE);
+    registerPopup<GiftDialog>(popups3, PopupId::GIFT);
     registerPopup<CashierDialog>(popups3, PopupId::CASHIER);
-    registerPopup<Message>(popupsMobile, PopupId::LEADERBOARD);
+    registerPopup<LeaderboardPopup>(popupsMobile, PopupId::LEADERBOARD);
     registerPopup<Message>(popupsMobile, PopupId::LEAVING_GAME);
 }
 
@@ -207,6 +221,8 @@ void Main::registerPopup(const std::shared_ptr<MovieClip>& container, const char
         setup.emplace_back(&Popup::model, _model.get());
     if constexpr (requires { &Popup::protocolModel; })
         setup.emplace_back(&Popup::protocolModel, _protocolModel.get());
+    if constexpr (requires { &Popup::listSource; })
+        setup.emplace_back(&Popup::listSource, leaderboardOf);
     systemManager()->popupManager()->createAndRegisterPopup<Popup>(view, setup);
 }
 

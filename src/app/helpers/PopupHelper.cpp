@@ -1,8 +1,13 @@
 #include "app/helpers/PopupHelper.h"
 
+#include "app/components/popups/BuddieRequestPopup.h"
+#include "app/components/popups/GiftShopPopup.h"
 #include "app/components/popups/dialogs/CashierDialog.h"
+#include "app/components/popups/dialogs/GiftDialog.h"
+#include "app/components/popups/dialogs/ProfileDialog.h"
 #include "app/constants/BuddieRequestPopupState.h"
 #include "app/constants/PopupId.h"
+#include "framework/components/popups/LeaderboardPopup.h"
 #include "framework/lite/managers/PopupManager.h"
 #include "framework/net/protocol/constants/BuddieRequestType.h"
 
@@ -27,7 +32,7 @@ void hide(const char* id) {
         manager->hide(id);
 }
 
-[[maybe_unused]] int popupStateOf(int buddieRequestType) {
+int popupStateOf(int buddieRequestType) {
     switch (buddieRequestType) {
     case BuddieRequestType::SERVER_PROOF_SEND_BUDDIE_REQUEST: return BuddieRequestPopupState::REQUEST_SENT;
     case BuddieRequestType::SERVER_ASK_BUDDIE_REQUEST: return BuddieRequestPopupState::REQUEST_RECEIVE;
@@ -66,10 +71,18 @@ void PopupHelper::privateRoomPopupShow() {
     show(PopupId::PRIVATE_ROOM);
 }
 
-void PopupHelper::buddieRequestPopupShow(int /*buddieRequestType*/, const std::string& /*senderName*/,
-                                         const std::string& /*senderImageURL*/, const std::string& /*senderId*/,
-                                         const std::string& /*receiverName*/, const std::string& /*receiverImageURL*/) {
-    show(PopupId::BUDDIE_REQUEST);
+void PopupHelper::buddieRequestPopupShow(int buddieRequestType, const std::string& senderName,
+                                         const std::string& senderImageURL, const std::string& senderId,
+                                         const std::string& receiverName, const std::string& receiverImageURL) {
+    auto* popup = show<BuddieRequestPopup>(PopupId::BUDDIE_REQUEST);
+    if (!popup)
+        return;
+    popup->setUpSender(senderName, senderImageURL);
+    popup->setUpReceiver(receiverName, receiverImageURL);
+    popup->userIdFrom = senderId;
+    popup->setState(popupStateOf(buddieRequestType));
+    if (popup->state() == BuddieRequestPopupState::UNKNOWN)
+        popup->hide();
 }
 
 void PopupHelper::hourLotteryPopupShow(const std::string& /*userName*/, const std::string& /*chipsValue*/,
@@ -94,21 +107,24 @@ void PopupHelper::achievementsPopupShow(const std::vector<std::string>& /*achiev
     show(PopupId::ACHIEVEMENTS);
 }
 
-void PopupHelper::giftShopPopupShow(const std::string& /*recipientUserId*/) {
-    show(PopupId::GIFT_SHOP);
+void PopupHelper::giftShopPopupShow(const std::string& recipientUserId) {
+    if (auto* popup = show<GiftShopPopup>(PopupId::GIFT_SHOP))
+        popup->recipientUserId = recipientUserId;
 }
 
 void PopupHelper::sitngoPlaceDialogShow(int /*place*/, const std::string& /*wonChips*/) {
     show(PopupId::SITNGO_PLACE);
 }
 
-void PopupHelper::profileDialogShow(const UserVOPtr& /*userVO*/, bool /*isBuddieAdded*/) {
-    show(PopupId::PROFILE);
+void PopupHelper::profileDialogShow(const UserVOPtr& userVO, bool isBuddieAdded) {
+    if (auto* dialog = show<ProfileDialog>(PopupId::PROFILE))
+        dialog->setUp(userVO, isBuddieAdded);
 }
 
-void PopupHelper::giftDialogShow(const GiftUserVO& /*senderDataVO*/, const GiftUserVO& /*receiverDataVO*/,
-                                 const std::string& /*giftImageURL*/) {
-    show(PopupId::GIFT);
+void PopupHelper::giftDialogShow(const GiftUserVO& senderDataVO, const GiftUserVO& receiverDataVO,
+                                 const std::string& giftImageURL) {
+    if (auto* dialog = show<GiftDialog>(PopupId::GIFT))
+        dialog->setUp(receiverDataVO, senderDataVO, giftImageURL);
 }
 
 void PopupHelper::cashierDialogShow(const JoinedTableVOPtr& joinedTableVO, const std::string& userCredit,
@@ -118,7 +134,10 @@ void PopupHelper::cashierDialogShow(const JoinedTableVOPtr& joinedTableVO, const
 }
 
 void PopupHelper::leaderboardPopupShow() {
-    show(PopupId::LEADERBOARD);
+    if (auto* popup = show<LeaderboardPopup>(PopupId::LEADERBOARD)) {
+        popup->leaderboardPanel.navigation_tabClickSignalHandler(LeaderboardContstants::WORLD_TAB);
+        popup->leaderboardPanel.model.refreshAll();
+    }
 }
 
 Message* PopupHelper::leavingGameDialogShow(int /*roomId*/) {

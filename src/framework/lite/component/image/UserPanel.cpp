@@ -41,6 +41,10 @@ std::optional<double> pictureSizeIn(const DisplayObject& card, const DisplayObje
 
 } // namespace
 
+Value UserPanel::userData(const std::string& userName, const std::string& userImageURL) {
+    return Value::record({{"userName", userName}, {"userImageURL", userImageURL}});
+}
+
 void UserPanel::setUp(Value dataVO) {
     _dataVO = std::move(dataVO);
     applyData();

@@ -29,6 +29,9 @@ public:
     /// For each of the four keys, the member to read first; when that is empty, the key's own is read.
     std::map<std::string, std::string, std::less<>> propertyAliasLookup;
 
+    /// A data object of just a name and a picture.
+    static Value userData(const std::string& userName, const std::string& userImageURL);
+
     const Value& dataVO() const { return _dataVO; }
     /// Takes a shared pointer to any Object, a `Value::record`, or null. It may come before binding.
     void setUp(Value dataVO);
