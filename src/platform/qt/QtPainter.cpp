@@ -15,12 +15,14 @@ namespace brelvan {
 
 namespace {
 
-/// The cache holds a background, a popup over it and all the small things, with some room to spare.
-constexpr double CACHED_SCREENS = 2.6;
+/// The cache holds the backgrounds of two screens and all the small things on both, with some room to spare.
+constexpr double CACHED_SCREENS = 3.3;
 constexpr qsizetype MIN_CACHE_BYTES = 8 << 20;
 /// Something this much larger than the screen is drawn directly.
 constexpr double MAX_RASTER_SCREENS = 1.6;
 constexpr int BYTES_PER_PIXEL = 4;
+/// In pixels: the piece of a wide box that is kept, and repeated between its ends.
+constexpr int BOX_TILE_WIDTH = 192;
 /// Transforms that differ by less than one part in this many share their rasters.
 constexpr double TRANSFORM_STEPS = 8192;
 
@@ -193,13 +195,43 @@ void QtPainter::drawBox(const Rect& rect, const BoxStyle& style) {
         return;
     }
 
-    makeKey(placement, "box", rect.width, rect.height, style.top.argb, style.bottom.argb, style.stroke.argb,
+    if (placement.isAxisAligned() && placement.a * rect.width > 2 * BOX_TILE_WIDTH)
+        drawTiledBox(placement, box, style);
+    else
+        drawWholeBox(placement, box, style);
+}
+
+void QtPainter::drawWholeBox(const Matrix& placement, const Rect& box, const BoxStyle& style) {
+    makeKey(placement, "box", box.width, box.height, style.top.argb, style.bottom.argb, style.stroke.argb,
             style.strokeWidth, style.radius, style.shadow.argb, style.shadowSize, style.shadowOffset);
     if (!copyCached(placement)) {
         drawAndCache(placement, box.grown(style.shadowReach()), [&](QPainter& painter) {
-            drawStyledBox(painter, {0, 0, rect.width, rect.height}, style);
+            drawStyledBox(painter, {0, 0, box.width, box.height}, style);
         });
     }
+}
+
+void QtPainter::drawTiledBox(const Matrix& placement, const Rect& box, const BoxStyle& style) {
+    const int width = toPixel(placement.a * box.width);
+    const int endWidth = toPixel(placement.a * (style.radius + style.strokeWidth)) + 2;
+    const int narrowWidth = std::min(width, 2 * endWidth + BOX_TILE_WIDTH);
+    const Rect narrowBox{0, 0, narrowWidth / placement.a, box.height};
+    const QRect wholeClip = _clip;
+
+    Matrix tile = placement;
+    int left = wholeClip.left();
+    for (int shift = 0; left <= wholeClip.right(); shift += BOX_TILE_WIDTH) {
+        const bool isLast = shift >= width - narrowWidth;
+        tile.tx = placement.tx + std::min(shift, width - narrowWidth);
+        const int right = isLast ? wholeClip.right() : toPixel(tile.tx) + endWidth + BOX_TILE_WIDTH - 1;
+        if (right < left)
+            continue;
+        _clip.setLeft(left);
+        _clip.setRight(std::min(right, wholeClip.right()));
+        drawWholeBox(tile, narrowBox, style);
+        left = right + 1;
+    }
+    _clip = wholeClip;
 }
 
 void QtPainter::drawArt(const Rect& rect, const Art& art) {

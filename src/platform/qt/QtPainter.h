@@ -52,6 +52,11 @@ private:
     /// The current transform, nudged so that the rectangle's edges fall on whole pixels, with its origin at the
     /// rectangle's top left.
     Matrix fitted(const Rect& rect) const;
+
+    void drawWholeBox(const Matrix& placement, const Rect& box, const BoxStyle& style);
+    /// A box looks the same all the way between its corners, so a wide one is put together from a narrow one. That
+    /// keeps a large panel from pushing a screen's background out of the cache.
+    void drawTiledBox(const Matrix& placement, const Rect& box, const BoxStyle& style);
     template <typename... Parts>
     void makeKey(const Matrix& placement, const Parts&... parts);
     /// Copies the raster of the current key to the screen; false when there is none yet.
