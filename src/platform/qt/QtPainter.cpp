@@ -16,13 +16,14 @@ namespace brelvan {
 namespace {
 
 /// The cache holds the backgrounds of two screens and all the small things on both, with some room to spare.
-constexpr double CACHED_SCREENS = 3.3;
+constexpr double CACHED_SCREENS = 2.9;
 constexpr qsizetype MIN_CACHE_BYTES = 8 << 20;
 /// Something this much larger than the screen is drawn directly.
 constexpr double MAX_RASTER_SCREENS = 1.6;
 constexpr int BYTES_PER_PIXEL = 4;
 /// In pixels: the piece of a wide box that is kept, and repeated between its ends.
-constexpr int BOX_TILE_WIDTH = 192;
+constexpr int BOX_TILE_WIDTH = 64;
+constexpr int WIDE_BOX_WIDTH = 6 * BOX_TILE_WIDTH;
 /// Transforms that differ by less than one part in this many share their rasters.
 constexpr double TRANSFORM_STEPS = 8192;
 
@@ -195,7 +196,7 @@ void QtPainter::drawBox(const Rect& rect, const BoxStyle& style) {
         return;
     }
 
-    if (placement.isAxisAligned() && placement.a * rect.width > 2 * BOX_TILE_WIDTH)
+    if (placement.isAxisAligned() && placement.a * rect.width > WIDE_BOX_WIDTH)
         drawTiledBox(placement, box, style);
     else
         drawWholeBox(placement, box, style);

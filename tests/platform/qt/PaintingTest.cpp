@@ -80,6 +80,19 @@ TEST_F(PaintingTest, ARoundMaskCutsCornersAndAStretchedBoxKeepsThem) {
     EXPECT_EQ(pixel(299, 150), Stage::BACKGROUND.argb);
 }
 
+TEST_F(PaintingTest, AWideBoxLooksLikeANarrowOneWithMoreMiddle) {
+    const auto clip = world.showClip(R"(<clip><repeat vars="y width" in="20 100; 120 389">
+        <rect x="5" y="{y}" width="{width}" height="50" radius="12" fill="#ff000080 #0000ff80" stroke="#fff" shadow="#0f0" shadow-size="5"/>
+    </repeat></clip>)");
+    canvas.paintAll();
+
+    for (int x = 0; x < 400; ++x) {
+        const int narrowX = x < 50 ? x : std::max(50, x - 289);
+        for (int y = 10; y < 80; ++y)
+            ASSERT_EQ(pixel(x, y + 100), pixel(narrowX, y)) << x << ", " << y;
+    }
+}
+
 TEST(QtPictureDecoder, TakesOnlyRasterPicturesOfAReasonableSize) {
     const auto encoded = [](int width, const char* format) {
         QImage image(width, 2, QImage::Format_RGB32);
