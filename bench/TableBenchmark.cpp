@@ -59,8 +59,8 @@ struct FullTable {
         app.fillSeats();
         for (FakeRequest* request : app.network.pending("/picture"))
             request->respond(avatarFile());
-        for (const char* message :
-             {"15e||6||7||8||", "14e||As,Kh||0||0,1,2,3,4,5,6,7,8||", "50||18750||18750||", "25||Ah,Ts,Kd,7c,2d||"})
+        for (const char* message : {"15e||6||7||8||", "47||4||0||0||0||0||Two Pairs||",
+                                    "14e||As,Kh||0||0,1,2,3,4,5,6,7,8||", "50||18750||18750||", "25||Ah,Ts,Kd,7c,2d||"})
             app.receive(message);
         placeBets();
     }

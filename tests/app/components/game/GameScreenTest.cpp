@@ -101,10 +101,10 @@ TEST(GameScreen, FitsTheChipsToTheSmallBlind) {
     JoinedTableVO table = app.table();
     table.small_blind = "50";
     app.joinTable(table);
-    EXPECT_EQ(ChipsPot::COINS, (std::to_array<double>({10, 20, 50, 100, 200, 1e3, 2e3, 5e3, 1e4, 2e4, 5e4, 1e5, 2e5, 1e6,
-                                                       2e6, 5e6, 1e7})));
+    EXPECT_EQ(ChipsPot::COINS, (std::to_array<double>({10, 20, 50, 100, 200, 1e3, 2e3, 5e3, 1e4, 2e4, 5e4, 1e5, 2e5,
+                                                       1e6, 2e6, 5e6, 1e7})));
 
-    const std::pair<std::string, double> cases[] = {{"10", 1}, {"100", 10}, {"101", 100}, {"", 1},
+    const std::pair<std::string, double> cases[] = {{"10", 1},   {"100", 10}, {"101", 100}, {"", 1},
                                                     {"-500", 1}, {"x", 1},    {"1e999", 1}};
     for (const auto& [smallBlind, smallestChip] : cases) {
         table.small_blind = smallBlind;
@@ -120,11 +120,11 @@ TEST(GameScreen, LeavingInTheMiddleOfEverythingLeavesNothingRunning) {
     const std::size_t listenersInLobby = SignalBase::liveListenerCount();
 
     app.joinTable();
-    for (const std::string& message :
- Texts{"9||0||0||" + app.record(app.user()) + "||900||", "14e||As,Kh||0||0,1,2||"})
+    for (const std::string& message : Texts{"9||0||0||" + app.record(app.user()) + "||900||", "14e||As,Kh||0||0,1,2||"})
         app.receive(message);
     app.advance(200);
-    for (const char* message : {"19||1||800||1||1||x||1||2||", "21e||800||", "25||Ah,Ts,Kd||", "48||0||", "65||2||0||g||"})
+    for (const char* message :
+         {"19||1||800||1||1||x||1||2||", "21e||800||", "25||Ah,Ts,Kd||", "48||0||", "65||2||0||g||"})
         app.receive(message);
     app.openLobby();
     app.audio.takeNames();
@@ -140,9 +140,26 @@ TEST(GameScreen, LeavingInTheMiddleOfEverythingLeavesNothingRunning) {
 TEST(GameScreen, BearsAnyTableMessageInAnyOrder) {
     const Texts codes = {"9",  "11", "13", "14e", "14ee", "15e", "16", "17", "18", "18p",
                          "19", "20", "21", "21e", "22",   "25",  "26", "48", "50", "65"};
-    const Texts fields = {"",        "0",     "2",     "8",         "9",     "-1",          "99999999999", "-500",
-                          "0.5",     "NaN",   "1e308", "Infinity",  "77",    "10000000000000000", "As,Zz,,1", "1,0,1,1,1,1,1",
-                          "0,x,44,", "0:As;9:Kd,Kh;70:2c,2d", "é", AppFixture::record(AppFixture::user()),
+    const Texts fields = {"",
+                          "0",
+                          "2",
+                          "8",
+                          "9",
+                          "-1",
+                          "99999999999",
+                          "-500",
+                          "0.5",
+                          "NaN",
+                          "1e308",
+                          "Infinity",
+                          "77",
+                          "10000000000000000",
+                          "As,Zz,,1",
+                          "1,0,1,1,1,1,1",
+                          "0,x,44,",
+                          "0:As;9:Kd,Kh;70:2c,2d",
+                          "é",
+                          AppFixture::record(AppFixture::user()),
                           AppFixture::record(TableFixture::player(1))};
     TableFixture app;
     const auto anyOf = [&](const Texts& texts) {

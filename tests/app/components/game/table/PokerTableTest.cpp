@@ -42,8 +42,8 @@ TEST(PokerTable, OffersTheTablesFreeSeatsWhileTheUserHasNone) {
 TEST(PokerTable, OneSeatAtATimeHasTheTurn) {
     TableFixture app;
     app.fillSeats();
-    const std::pair<std::string, std::string> steps[] = {{"48||3||", "3"}, {"48||5||", "5"}, {"48||-1||", ""},
-                                                         {"48||8||", "8"}, {"14ee||", ""},   {"48||1||", "1"},
+    const std::pair<std::string, std::string> steps[] = {{"48||3||", "3"},         {"48||5||", "5"}, {"48||-1||", ""},
+                                                         {"48||8||", "8"},         {"14ee||", ""},   {"48||1||", "1"},
                                                          {"14e||As,Kh||0||||", ""}};
     for (const auto& [message, inTurn] : steps) {
         app.receive(message);

@@ -22,7 +22,7 @@ Frames shownFrames() {
 }
 
 TEST(Card, FramesRunByRankAndThenBySuit) {
-    const std::pair<const char*, int> cases[] = {{"2c", 2},  {"2s", 5},  {"9s", 33}, {"Tc", 34}, {"Qh", 44}, {"As", 53},
+    const std::pair<const char*, int> cases[] = {{"2c", 2},  {"2s", 5}, {"9s", 33}, {"Tc", 34}, {"Qh", 44}, {"As", 53},
                                                  {"A?", 50}, {"A", 50}, {"1s", 1},  {"Zc", -6}, {"", -1}};
     for (const auto& [code, frame] : cases)
         EXPECT_EQ(Card::frameOf(code), frame) << code;

@@ -18,8 +18,7 @@ protected:
 TEST_F(PlayerSeatTest, ShowsItsPlayerUntilTheSeatIsFreed) {
     UserVO nobody = app.player(3);
     nobody.uniq_username = "";
-    for (const std::string& leave : Texts{"11||103||", "9||3||0||||0||",
-                                     "13||3||" + app.record(nobody) + "||||"}) {
+    for (const std::string& leave : Texts{"11||103||", "9||3||0||||0||", "13||3||" + app.record(nobody) + "||||"}) {
         app.receive("13||3||" + app.record(app.player(3)) + "||||");
         app.receive("11||104||");
         EXPECT_TRUE(app.isShown(part("userPanel")));
