@@ -4,13 +4,15 @@
 set -euo pipefail
 
 readonly PICTURES=$1
-readonly PATIENCE_SECONDS=120
+readonly PATIENCE_SECONDS=180
+readonly BID_PANEL=screen.bottomPanel.bidPanel
+readonly DEALER_LOG=screen.bottomPanel.historyPanel.panel_mc.historyText
 mkdir -p "$PICTURES"
 rm -f "$PICTURES"/*.png
-coproc DRIVER { "${@:2}"; }
+coproc DRIVER { "${@:2}" 2>"$PICTURES/traces.txt"; }
 
 fail() {
-    echo "play_one_hand: $*" >&2
+    echo "play_one_hand: $* (see $PICTURES/traces.txt)" >&2
     exit 1
 }
 
@@ -36,14 +38,46 @@ await() {
 
 tap() { await ask tap "$1"; }
 
-# picture NAME [MILLISECONDS]: gives pictures and animations that long to arrive.
+# Gives portraits and animations a moment to arrive first.
 picture() {
-    send wait "${2:-500}"
+    send wait 600
     send shot "$PICTURES/$1.png"
     echo "  $1.png"
+}
+
+# Leaves in $payouts how often the dealer has paid somebody.
+count_payouts() {
+    send get "$DEALER_LOG"
+    payouts=$(grep -o ' wins ' <<<"$answer" | wc -l) || true
+}
+
+# Stays in the hand at the least cost. Succeeds once the dealer has paid more often than that.
+play_until_paid() {
+    ask tap "$BID_PANEL.checkButton" || ask tap "$BID_PANEL.callButton" || ask tap "$BID_PANEL.allInButton" || true
+    count_payouts
+    ((payouts > $1))
 }
 
 picture 1-login
 tap screen.preloader.facebookLogin
 await is_screen start
 picture 2-start
+tap screen.playNowButton
+tap screen.pokerTable.seat0.freeButton
+await is_shown cashierDialog
+picture 3-buy-in
+tap cashierDialog.okButton
+await is_shown "$BID_PANEL"
+picture 4-your-turn
+count_payouts
+await play_until_paid "$payouts"
+picture 5-end-of-hand
+tap screen.standUpButton
+tap screen.lobbyButton
+await is_screen lobby
+picture 6-lobby
+
+# The end of its input ends the driver.
+driver_pid=$DRIVER_PID
+exec {DRIVER[1]}>&-
+wait "$driver_pid"
