@@ -6,15 +6,25 @@
 #include "app/components/lobby/LobbyScreen.h"
 #include "app/components/popups/BuddieRequestPopup.h"
 #include "app/components/popups/GiftShopPopup.h"
+#include "app/components/popups/HourLotteryPopup.h"
+#include "app/components/popups/PaymentSuccessfulPopup.h"
+#include "app/components/popups/PrivatePasswordPopup.h"
+#include "app/components/popups/PrivateRoomPopup.h"
 #include "app/components/popups/dialogs/CashierDialog.h"
 #include "app/components/popups/dialogs/GiftDialog.h"
+#include "app/components/popups/dialogs/LeavingGameDialog.h"
 #include "app/components/popups/dialogs/ProfileDialog.h"
+#include "app/components/popups/dialogs/SitngoPlaceDialog.h"
+#include "app/components/popups/settingsPopup.h"
 #include "app/constants/MainConstants.h"
 #include "app/constants/PopupId.h"
 #include "app/helpers/JSCallbackHelper.h"
+#include "app/model/BuyChipsSession.h"
 #include "app/model/MainModel.h"
 #include "app/model/ProtocolModel.h"
 #include "framework/components/popups/LeaderboardPopup.h"
+#include "framework/components/popups/MessageReloadPopup.h"
+#include "framework/components/popups/buychips/BuyChipsPopup.h"
 #include "framework/lite/component/popup/MovieMessage.h"
 #include "framework/lite/core/ResetFramework.h"
 #include "framework/lite/managers/AudioManager.h"
@@ -188,14 +198,14 @@ void Main::registerPopups() {
     const auto popups3 = createClip("AssetPopups3");
     const auto popupsMobile = createClip("AssetPopupsMobile");
 
-    registerPopup<Message>(popups1, PopupId::PRIVATE_PASSWORD);
-    registerPopup<Message>(popups2, PopupId::SETTINGS);
-    registerPopup<Message>(popups1, PopupId::PAYMENT_SUCCESSFUL);
-    registerPopup<Message>(popups1, PopupId::PRIVATE_ROOM);
+    registerPopup<PrivatePasswordPopup>(popups1, PopupId::PRIVATE_PASSWORD);
+    registerPopup<settingsPopup>(popups2, PopupId::SETTINGS);
+    registerPopup<PaymentSuccessfulPopup>(popups1, PopupId::PAYMENT_SUCCESSFUL);
+    registerPopup<PrivateRoomPopup>(popups1, PopupId::PRIVATE_ROOM);
     registerPopup<BuddieRequestPopup>(popups1, PopupId::BUDDIE_REQUEST);
-    registerPopup<Message>(popups1, PopupId::HOUR_LOTTERY);
-    registerPopup<Message>(popups1, PopupId::BUY_CHIPS);
-    registerPopup<Message>(popups1, PopupId::MESSAGE);
+    registerPopup<HourLotteryPopup>(popups1, PopupId::HOUR_LOTTERY);
+    registerPopup<BuyChipsPopup>(popups1, PopupId::BUY_CHIPS);
+    registerPopup<MessageReloadPopup>(popups1, PopupId::MESSAGE);
     registerPopup<Message>(popups2, PopupId::HOW_TO_PLAY);
     registerPopup<Message>(popups2, PopupId::ACHIEVEMENTS);
     registerPopup<Message>(popups3, PopupId::CLOSE);
@@ -203,12 +213,15 @@ void Main::registerPopups() {
     registerPopup<GiftShopPopup>(popups2, PopupId::GIFT_SHOP);
     registerPopup<Message>(popups2, PopupId::DAILY_BONUS);
     registerPopup<MovieMessage>(popups2, PopupId::PLEASE_WAIT);
-    registerPopup<Message>(popups3, PopupId::SITNGO_PLACE);
+    registerPopup<SitngoPlaceDialog>(popups3, PopupId::SITNGO_PLACE);
     registerPopup<ProfileDialog>(popups3, PopupId::PROFILE);
     registerPopup<GiftDialog>(popups3, PopupId::GIFT);
     registerPopup<CashierDialog>(popups3, PopupId::CASHIER);
     registerPopup<LeaderboardPopup>(popupsMobile, PopupId::LEADERBOARD);
-    registerPopup<Message>(popupsMobile, PopupId::LEAVING_GAME);
+    registerPopup<LeavingGameDialog>(popupsMobile, PopupId::LEAVING_GAME);
+
+    if (auto* chipStore = systemManager()->popupManager()->getPopup<BuyChipsPopup>(PopupId::BUY_CHIPS))
+        chipStore->session = std::make_unique<BuyChipsSession>();
 }
 
 template <typename Popup>

@@ -2,14 +2,21 @@
 
 #include "app/components/popups/BuddieRequestPopup.h"
 #include "app/components/popups/GiftShopPopup.h"
+#include "app/components/popups/HourLotteryPopup.h"
+#include "app/components/popups/PaymentSuccessfulPopup.h"
 #include "app/components/popups/dialogs/CashierDialog.h"
 #include "app/components/popups/dialogs/GiftDialog.h"
+#include "app/components/popups/dialogs/LeavingGameDialog.h"
 #include "app/components/popups/dialogs/ProfileDialog.h"
+#include "app/components/popups/dialogs/SitngoPlaceDialog.h"
 #include "app/constants/BuddieRequestPopupState.h"
 #include "app/constants/PopupId.h"
 #include "framework/components/popups/LeaderboardPopup.h"
+#include "framework/components/popups/MessageReloadPopup.h"
+#include "framework/components/popups/buychips/BuyChipsPopup.h"
 #include "framework/lite/managers/PopupManager.h"
 #include "framework/net/protocol/constants/BuddieRequestType.h"
+#include "framework/utils/FormatUtil.h"
 
 namespace brelvan {
 
@@ -63,8 +70,9 @@ void PopupHelper::privatePasswordPopupShow() {
     show(PopupId::PRIVATE_PASSWORD);
 }
 
-void PopupHelper::paymentSuccessfulPopupShow(bool /*isSuccessfull*/) {
-    show(PopupId::PAYMENT_SUCCESSFUL);
+void PopupHelper::paymentSuccessfulPopupShow(bool isSuccessfull) {
+    if (auto* popup = show<PaymentSuccessfulPopup>(PopupId::PAYMENT_SUCCESSFUL))
+        popup->setIsSuccessfull(isSuccessfull);
 }
 
 void PopupHelper::privateRoomPopupShow() {
@@ -85,22 +93,27 @@ void PopupHelper::buddieRequestPopupShow(int buddieRequestType, const std::strin
         popup->hide();
 }
 
-void PopupHelper::hourLotteryPopupShow(const std::string& /*userName*/, const std::string& /*chipsValue*/,
-                                       bool /*isXmas*/) {
-    show(PopupId::HOUR_LOTTERY);
+void PopupHelper::hourLotteryPopupShow(const std::string& userName, const std::string& chipsValue, bool isXmas) {
+    if (auto* popup = show<HourLotteryPopup>(PopupId::HOUR_LOTTERY)) {
+        popup->setUp(userName, chipsValue);
+        popup->setIsXmasMode(isXmas);
+    }
 }
 
 void PopupHelper::buyChipsPopupShow() {
-    show(PopupId::BUY_CHIPS);
+    if (auto* popup = show<BuyChipsPopup>(PopupId::BUY_CHIPS))
+        popup->creditBuyJSFunctionName = "newCreditBuy";
 }
 
 void PopupHelper::buyChipsPopupHide() {
     hide(PopupId::BUY_CHIPS);
 }
 
-void PopupHelper::messagePopupShow(const std::string& text, bool /*isReloadOnHide*/) {
-    if (auto* popup = show(PopupId::MESSAGE))
+void PopupHelper::messagePopupShow(const std::string& text, bool isReloadOnHide) {
+    if (auto* popup = show<MessageReloadPopup>(PopupId::MESSAGE)) {
         popup->setUpText(std::nullopt, text);
+        popup->isReloadOnHide = popup->isReloadOnClose = popup->isReloadOnOk = isReloadOnHide;
+    }
 }
 
 void PopupHelper::achievementsPopupShow(const std::vector<std::string>& /*achievementList*/) {
@@ -112,8 +125,16 @@ void PopupHelper::giftShopPopupShow(const std::string& recipientUserId) {
         popup->recipientUserId = recipientUserId;
 }
 
-void PopupHelper::sitngoPlaceDialogShow(int /*place*/, const std::string& /*wonChips*/) {
-    show(PopupId::SITNGO_PLACE);
+void PopupHelper::sitngoPlaceDialogShow(int place, const std::string& wonChips) {
+    auto* dialog = show<SitngoPlaceDialog>(PopupId::SITNGO_PLACE);
+    if (!dialog)
+        return;
+    dialog->setUp(place, wonChips);
+    if (place == 1)
+        dialog->setState(SitngoPlaceDialog::FIRST_PLACE);
+    else
+        dialog->setState(FormatUtil::toChips(wonChips) > 0 ? SitngoPlaceDialog::PRIZE_PLACE
+                                                           : SitngoPlaceDialog::LOW_PLACE);
 }
 
 void PopupHelper::profileDialogShow(const UserVOPtr& userVO, bool isBuddieAdded) {
@@ -140,8 +161,11 @@ void PopupHelper::leaderboardPopupShow() {
     }
 }
 
-Message* PopupHelper::leavingGameDialogShow(int /*roomId*/) {
-    return show(PopupId::LEAVING_GAME);
+Message* PopupHelper::leavingGameDialogShow(int roomId) {
+    auto* dialog = show<LeavingGameDialog>(PopupId::LEAVING_GAME);
+    if (dialog)
+        dialog->roomId = roomId;
+    return dialog;
 }
 
 void PopupHelper::hideAll() {
