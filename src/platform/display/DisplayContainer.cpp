@@ -15,6 +15,7 @@ void DisplayContainer::addChild(std::shared_ptr<DisplayObject> child) {
     addChildAt(std::move(child), _children.size());
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a reference could point into the list that the child leaves.
 void DisplayContainer::addChildAt(std::shared_ptr<DisplayObject> child, std::size_t index) {
     if (!child || (child->asContainer() && child->asContainer()->contains(*this)))
         return;
