@@ -63,6 +63,21 @@ TEST_F(BuddiePanelTest, JoinsOnlyAFriendInThisCasino) {
     EXPECT_THAT(app.takeRequests(), ElementsAre("5||17||"));
     app.tap(card(2) + ".joinButton");
     EXPECT_THAT(app.takeRequests(), IsEmpty());
+    EXPECT_THAT(app.popups(), ElementsAre("messagePopup"));
+    EXPECT_EQ(app.text("messagePopup.messageText"), "Your friend is connected to different casino: ");
+}
+
+TEST_F(BuddiePanelTest, AtATableJoiningAsksFirst) {
+    app.joinTable();
+    reply(THREE_FRIENDS);
+    app.tap("screen.bottomPanel.buddiePanel.hitArea_mc");
+    app.advance(1000);
+    app.takeRequests();
+
+    app.tap("screen.bottomPanel.buddiePanel.panel_mc.buddieContainer.buddie0.joinButton");
+    EXPECT_THAT(app.takeRequests(), IsEmpty());
+    app.tap("leavingGameDialog.okButton");
+    EXPECT_THAT(app.takeRequests(), ElementsAre("5||17||"));
 }
 
 TEST_F(BuddiePanelTest, OverlappingRepliesAreEachShownAndCardsAreReused) {

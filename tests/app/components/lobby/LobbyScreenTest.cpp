@@ -37,6 +37,21 @@ TEST_F(LobbyScreenTest, PlayNowLeadsToTheTableUnlessTheJoinIsRefused) {
     EXPECT_THAT(app.popups(), IsEmpty());
 }
 
+TEST(LobbyScreen, ButtonsOpenTheirPopups) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"settingsButton", "settingsPopup"},
+        {"tableListPanel.createRoomButton", "privateRoomPopup"},
+        {"welcomePanel.getChipsNowButton", "buyChipsPopup"},
+        {"leftPanel.buyChipsButton", "buyChipsPopup"},
+    };
+    for (const auto& [button, popup] : cases) {
+        AppFixture app;
+        app.openLobby();
+        app.tap("screen." + button);
+        EXPECT_THAT(app.popups(), ElementsAre(popup)) << button;
+    }
+}
+
 TEST_F(LobbyScreenTest, ALogoutLeadsToTheLoginScreen) {
     app.model.setCurrentCasinoIndex(0, false);
     EXPECT_EQ(app.screenId(), "preloader");
