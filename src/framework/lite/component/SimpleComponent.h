@@ -83,8 +83,8 @@ protected:
     }
 
     template <std::derived_from<SimpleComponent> Part>
-    Part& bind(Part& part, std::shared_ptr<DisplayObject> view) {
-        attach(part, std::move(view));
+    Part& bind(Part& part, const std::shared_ptr<DisplayObject>& view) {
+        attach(part, view);
         return part;
     }
 
