@@ -115,8 +115,10 @@ void BottomPanel::subscribe() {
 void BottomPanel::setState(int state) {
     if (state == _state)
         return;
-    _state = state == State::ADS && isShowInfoOnEmpty ? State::INFO : state;
-    trace("[BottomPanel] STATE:" + std::to_string(_state), State::STATE_NAME_BY_STATE_LOOKUP[_state]);
+    if (state == State::ADS && isShowInfoOnEmpty)
+        state = State::INFO;
+    if (std::exchange(_state, state) != state)
+        trace("[BottomPanel] STATE:" + std::to_string(_state), State::STATE_NAME_BY_STATE_LOOKUP[_state]);
     stateChanged();
 }
 
