@@ -6,6 +6,7 @@
 #include "platform/qt/QtWindow.h"
 
 #include <QGuiApplication>
+#include <malloc.h>
 
 namespace brelvan {
 
@@ -30,8 +31,18 @@ void requireDisplay() {
         throw std::runtime_error("there is no display to open a window on");
 }
 
+/// Left alone, the allocator keeps freed pictures for later, and a heap of them for each of Qt's threads.
+void keepMemorySmall() {
+#ifdef __GLIBC__
+    constexpr int RETURNED_BLOCK_SIZE = 256 * 1024;
+    mallopt(M_MMAP_THRESHOLD, RETURNED_BLOCK_SIZE);
+    mallopt(M_ARENA_MAX, 1);
+#endif
+}
+
 int play(char** argv, const CommandLine& options, const Configuration& configuration) {
     requireDisplay();
+    keepMemorySmall();
     int qtArgumentCount = 1;
     const QGuiApplication application(qtArgumentCount, argv);
     QGuiApplication::setApplicationDisplayName("Brelvan Poker");

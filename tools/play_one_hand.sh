@@ -72,7 +72,8 @@ picture 4-your-turn
 count_payouts
 await play_until_paid "$payouts"
 picture 5-end-of-hand
-tap screen.standUpButton
+# A player who has lost everything is standing already, and is offered the cashier.
+ask tap cashierDialog.closeButton || ask tap screen.standUpButton || true
 tap screen.lobbyButton
 await is_screen lobby
 picture 6-lobby
