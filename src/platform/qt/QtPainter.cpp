@@ -24,6 +24,8 @@ constexpr int BYTES_PER_PIXEL = 4;
 /// In pixels: the piece of a wide box that is kept, and repeated between its ends.
 constexpr int BOX_TILE_WIDTH = 64;
 constexpr int WIDE_BOX_WIDTH = 6 * BOX_TILE_WIDTH;
+/// Qt does a fill of this many rows itself. Waiting for its thread pool would take longer than masking an avatar does.
+constexpr int UNSHARED_FILL_ROWS = 64;
 /// Transforms that differ by less than one part in this many share their rasters.
 constexpr double TRANSFORM_STEPS = 8192;
 
@@ -168,12 +170,12 @@ void QtPainter::endMask() {
         // The stencil covers the whole layer, and wipes it wherever it is transparent itself.
         const double alpha = std::exchange(_alpha, 1);
         _painter->setCompositionMode(QPainter::CompositionMode_DestinationIn);
-        makeKey(mask->transform, "mask", mask->rect.width, mask->rect.height, mask->radius);
-        if (!copyCached(mask->transform)) {
-            drawAndCache(mask->transform, mask->rect, [&mask](QPainter& painter) {
-                painter.fillPath(rounded({0, 0, mask->rect.width, mask->rect.height}, mask->radius), Qt::black);
-            });
+        const QRect layerClip = _clip;
+        for (int top = layerClip.top(); top <= layerClip.bottom(); top += UNSHARED_FILL_ROWS) {
+            _clip = layerClip & QRect(layerClip.left(), top, layerClip.width(), UNSHARED_FILL_ROWS);
+            drawStencil(*mask);
         }
+        _clip = layerClip;
         _alpha = alpha;
         mask->layerPainter.reset();
         mask->outerPainter->setOpacity(1);
@@ -181,6 +183,15 @@ void QtPainter::endMask() {
     }
     _painter = mask->outerPainter;
     _clip = mask->outerClip;
+}
+
+void QtPainter::drawStencil(const Mask& mask) {
+    makeKey(mask.transform, "mask", mask.rect.width, mask.rect.height, mask.radius);
+    if (!copyCached(mask.transform)) {
+        drawAndCache(mask.transform, mask.rect, [&mask](QPainter& painter) {
+            painter.fillPath(rounded({0, 0, mask.rect.width, mask.rect.height}, mask.radius), Qt::black);
+        });
+    }
 }
 
 void QtPainter::drawBox(const Rect& rect, const BoxStyle& style) {

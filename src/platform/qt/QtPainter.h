@@ -53,6 +53,7 @@ private:
     /// rectangle's top left.
     Matrix fitted(const Rect& rect) const;
 
+    void drawStencil(const Mask& mask);
     void drawWholeBox(const Matrix& placement, const Rect& box, const BoxStyle& style);
     /// A box looks the same all the way between its corners, so a wide one is put together from a narrow one. That
     /// keeps a large panel from pushing a screen's background out of the cache.
