@@ -26,7 +26,12 @@ double secondsOf(Work work) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-/// The yardstick: the median time to copy one frame.
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+/// The yardstick: the time to copy one frame.
 double frameCopySeconds(const QImage& frame) {
     std::vector<uchar> copy(frame.sizeInBytes());
     std::vector<double> times(101);
@@ -36,8 +41,7 @@ double frameCopySeconds(const QImage& frame) {
             benchmark::DoNotOptimize(copy.data());
         });
     }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
+    return median(times);
 }
 
 std::string avatarFile() {
@@ -62,18 +66,14 @@ struct FullTable {
         for (const char* message : {"15e||6||7||8||", "47||4||0||0||0||0||Two Pairs||",
                                     "14e||As,Kh||0||0,1,2,3,4,5,6,7,8||", "50||18750||18750||", "25||Ah,Ts,Kd,7c,2d||"})
             app.receive(message);
-        placeBets();
-    }
-
-    void placeBets() {
         for (int seat = 0; seat < SEAT_COUNT; ++seat)
             app.bet(seat, "3650");
         app.advance(3900);
     }
 
-    /// Reports a mean time as a multiple of the time to copy a frame.
-    void compareWithCopy(benchmark::State& state, double seconds, const char* target) const {
-        state.counters["frameCopies"] = seconds / frameCopySeconds(canvas.image());
+    /// Reports the median of the times as a multiple of the time to copy a frame.
+    void compareWithCopy(benchmark::State& state, const std::vector<double>& times, const char* target) const {
+        state.counters["frameCopies"] = median(times) / frameCopySeconds(canvas.image());
         state.SetLabel(target);
     }
 
@@ -89,10 +89,10 @@ struct FullTable {
 
 void repaintWholeTable(benchmark::State& state) {
     FullTable table;
-    double total = 0;
+    std::vector<double> times;
     for ([[maybe_unused]] const auto iteration : state)
-        total += secondsOf([&] { table.canvas.paintAll(); });
-    table.compareWithCopy(state, total / static_cast<double>(state.iterations()), "target: at most 10 frame copies");
+        times.push_back(secondsOf([&] { table.canvas.paintAll(); }));
+    table.compareWithCopy(state, times, "target: at most 10 frame copies");
 }
 BENCHMARK(repaintWholeTable)->Unit(benchmark::kMicrosecond);
 
@@ -101,7 +101,7 @@ void chipFlightFrame(benchmark::State& state, const char* startFlight) {
     constexpr int STEPS = 20;
     constexpr Milliseconds STEP_TIME = 20;
     FullTable table;
-    double total = 0;
+    std::vector<double> times;
     for ([[maybe_unused]] const auto iteration : state) {
         table.app.receive(startFlight);
         table.canvas.paintChanges();
@@ -112,11 +112,11 @@ void chipFlightFrame(benchmark::State& state, const char* startFlight) {
             }
         });
         state.SetIterationTime(flight / STEPS);
-        total += flight / STEPS;
+        times.push_back(flight / STEPS);
         table.app.receive("14ee||");
         table.playToTheRiver();
     }
-    table.compareWithCopy(state, total / static_cast<double>(state.iterations()), "target: at most 1 frame copy");
+    table.compareWithCopy(state, times, "target: at most 1 frame copy");
 }
 BENCHMARK_CAPTURE(chipFlightFrame, potToWinner, "18||2||22400||37400||")
     ->UseManualTime()
