@@ -1,4 +1,5 @@
 #include "app/support/TableFixture.h"
+#include "platform/core/Strings.h"
 #include "platform/qt/QtCanvas.h"
 #include "platform/qt/QtPictureDecoder.h"
 #include "platform/qt/QtTextShaper.h"
@@ -71,6 +72,19 @@ struct FullTable {
         app.advance(3900);
     }
 
+    /// Paints a lobby full of tables, which competes with the table for the painter's cache.
+    void visitLobby() {
+        app.openLobby();
+        std::string tables = "4||";
+        for (int id = 1; id <= 20; ++id) {
+            const std::string n = std::to_string(id);
+            tables += join({n, "Golden Mile " + n, "5", "9", n + "0", n + "00", n + "000", n + "0000", "H", ""}, "||");
+        }
+        app.receive("3||");
+        app.receive(tables);
+        canvas.paintChanges();
+    }
+
     /// Reports the median of the times as a multiple of the time to copy a frame.
     void compareWithCopy(benchmark::State& state, const std::vector<double>& times, const char* target) const {
         state.counters["frameCopies"] = median(times) / frameCopySeconds(canvas.image());
@@ -131,8 +145,7 @@ BENCHMARK_CAPTURE(chipFlightFrame, nineBetsToPot, "21e||32850||")
 void enterTableAgain(benchmark::State& state) {
     FullTable table;
     for ([[maybe_unused]] const auto iteration : state) {
-        table.app.openLobby();
-        table.canvas.paintChanges();
+        table.visitLobby();
         state.SetIterationTime(secondsOf([&] {
             table.app.joinTable();
             table.app.fillSeats();
@@ -166,8 +179,7 @@ BENCHMARK(thinkingPlayer)->Iterations(590)->Unit(benchmark::kMicrosecond);
 void residentMemoryAtTable(benchmark::State& state) {
     malloc_trim(0);
     FullTable table;
-    table.app.openLobby();
-    table.canvas.paintChanges();
+    table.visitLobby();
     table.app.joinTable();
     for ([[maybe_unused]] const auto iteration : state) {
         table.playToTheRiver();

@@ -16,7 +16,7 @@ namespace brelvan {
 namespace {
 
 /// The cache holds the backgrounds of two screens and all the small things on both, with some room to spare.
-constexpr double CACHED_SCREENS = 2.9;
+constexpr double CACHED_SCREENS = 2.7;
 constexpr qsizetype MIN_CACHE_BYTES = 8 << 20;
 /// Something this much larger than the screen is drawn directly.
 constexpr double MAX_RASTER_SCREENS = 1.6;

@@ -48,6 +48,8 @@ TEST_F(TableAnimationsTest, ACardFliesFromTheDealerInFourFramesAlsoAfterTheHandI
     const DisplayObject& card = app.find(app.felt("cg6.c1"));
     const Point home = card.position();
     const Point way = positionOf("cg6") - positionOf("mainDealerPos");
+    // Off the beat of the frames, so that the card is seen before its first step.
+    app.advance(10);
     app.receive("14e||||-1||6||");
     app.receive("14ee||");
 
