@@ -293,7 +293,7 @@ void QtPainter::drawText(Point baseline, std::string_view text, const Font& font
     drawAndCache(placement, extent, [&](QPainter& painter) {
         const double scale = font.size / QtTextShaper::REFERENCE_SIZE;
         painter.scale(scale, scale);
-        painter.setFont(_shaper.face(font));
+        painter.setFont(_shaper.face(font, text));
         painter.setPen(toQt(color));
         painter.setLayoutDirection(Qt::LeftToRight);
         painter.drawText(QPointF(), QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));

@@ -10,23 +10,28 @@ namespace brelvan {
 
 namespace {
 
-QStringList familiesFor(const std::string& wanted) {
+/// As emoji the suits would ignore the text's colour, and the black ones would vanish on a dark ground.
+bool hasSuitSign(std::string_view text) {
+    return contains(text, "♠") || contains(text, "♥") || contains(text, "♦") || contains(text, "♣");
+}
+
+QStringList familiesFor(const std::string& wanted, bool prefersPlainSigns) {
     QStringList families;
     for (const std::string& piece : split(wanted, ",")) {
         const QString name = QString::fromStdString(piece).trimmed();
         if (!name.isEmpty() && QFontDatabase::families().contains(name, Qt::CaseInsensitive))
             families << name;
     }
-    return families << "Inter"
-                    << "Noto Color Emoji"
-                    << "DejaVu Sans";
+    const QString emoji = "Noto Color Emoji";
+    const QString plain = "DejaVu Sans";
+    return families << "Inter" << (prefersPlainSigns ? QStringList{plain, emoji} : QStringList{emoji, plain});
 }
 
 } // namespace
 
 double QtTextShaper::advance(std::string_view text, const Font& font) {
     const QString string = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    return QFontMetricsF(face(font)).horizontalAdvance(string) * font.size / REFERENCE_SIZE;
+    return QFontMetricsF(face(font, text)).horizontalAdvance(string) * font.size / REFERENCE_SIZE;
 }
 
 FontMetrics QtTextShaper::metrics(const Font& font) {
@@ -35,11 +40,12 @@ FontMetrics QtTextShaper::metrics(const Font& font) {
     return {reference.ascent() * scale, reference.descent() * scale};
 }
 
-QFont QtTextShaper::face(const Font& font) {
-    const auto [entry, isNew] = _faces.try_emplace({font.family, font.weight, font.isItalic});
+QFont QtTextShaper::face(const Font& font, std::string_view text) {
+    const bool prefersPlainSigns = hasSuitSign(text);
+    const auto [entry, isNew] = _faces.try_emplace({font.family, font.weight, font.isItalic, prefersPlainSigns});
     if (isNew) {
         QFont& made = entry->second;
-        made.setFamilies(familiesFor(font.family));
+        made.setFamilies(familiesFor(font.family, prefersPlainSigns));
         made.setPixelSize(REFERENCE_SIZE);
         made.setWeight(static_cast<QFont::Weight>(font.weight));
         made.setItalic(font.isItalic);

@@ -17,11 +17,11 @@ public:
     double advance(std::string_view text, const Font& font) override;
     FontMetrics metrics(const Font& font) override;
 
-    /// The font at the reference size; scale it by `font.size / REFERENCE_SIZE`.
-    QFont face(const Font& font);
+    /// The font for that text at the reference size; scale it by `font.size / REFERENCE_SIZE`.
+    QFont face(const Font& font, std::string_view text = {});
 
 private:
-    std::map<std::tuple<std::string, int, bool>, QFont> _faces;
+    std::map<std::tuple<std::string, int, bool, bool>, QFont> _faces;
 };
 
 } // namespace brelvan
