@@ -46,6 +46,8 @@ QFont QtTextShaper::face(const Font& font, std::string_view text) {
     if (isNew) {
         QFont& made = entry->second;
         made.setFamilies(familiesFor(font.family, prefersPlainSigns));
+        // Qt's font cache does not tell two fonts apart by their fallback families alone.
+        made.setStyleHint(prefersPlainSigns ? QFont::SansSerif : QFont::AnyStyle);
         made.setPixelSize(REFERENCE_SIZE);
         made.setWeight(static_cast<QFont::Weight>(font.weight));
         made.setItalic(font.isItalic);
