@@ -1,0 +1,91 @@
+#include "app/components/popups/dialogs/SitngoPlaceDialog.h"
+#include "app/helpers/PopupHelper.h"
+#include "app/support/AppFixture.h"
+#include "framework/lite/managers/PopupManager.h"
+#include "platform/core/Strings.h"
+
+#include <gmock/gmock.h>
+
+namespace brelvan {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+TEST(MessageReloadPopup, EndsTheApplicationOnlyWhileItsLastMessageAsksForThat) {
+    AppFixture app;
+    const std::function<void()> dismissals[] = {[&] { app.tap("messagePopup.okButton"); },
+                                                [&] { app.tap("messagePopup.closeButton"); }, PopupHelper::hideAll};
+    for (const auto& dismiss : dismissals) {
+        PopupHelper::messagePopupShow("Closing down", true);
+        PopupHelper::messagePopupShow("<b>Hello</b>");
+        EXPECT_EQ(app.text("messagePopup.messageText"), "<b>Hello</b>");
+        dismiss();
+        EXPECT_FALSE(app.system.hasExited);
+
+        PopupHelper::messagePopupShow("Closing down", true);
+        dismiss();
+        EXPECT_TRUE(std::exchange(app.system.hasExited, false));
+    }
+}
+
+TEST(SitngoPlaceDialog, ShowsWhatSuitsThePlaceAndThePrize) {
+    AppFixture app;
+    app.signIn();
+    const std::tuple<const char*, int, const char*> cases[] = {
+        {"57||1||9000||", 3, "You won $9,000 chips"},
+        {"57||2||2500||", 2, "2 nd You won $2,500 chips"},
+        {"57||3||0||", 1, "3"},
+        {"57||3||1||", 2, "3 rd You won $1 chips"},
+        {"57||21||10000000000000000||", 2, "21 th You won $10,000,000,000,000,000 chips"},
+        {"57||last||||", 1, "0"},
+    };
+    for (const auto& [message, frame, texts] : cases) {
+        app.receive(message);
+        std::vector<std::string> shown;
+        for (const std::string name : {"placeText", "suffixText", "wonText"}) {
+            if (app.isShown("sitngoPlaceDialog." + name))
+                shown.push_back(app.text("sitngoPlaceDialog." + name));
+        }
+        EXPECT_EQ(app.frame("sitngoPlaceDialog"), frame) << message;
+        EXPECT_EQ(join(shown, " "), texts);
+    }
+
+    auto& dialog = *app.managers().popupManager()->getPopup<SitngoPlaceDialog>("sitngoPlaceDialog");
+    for (const auto& [given, held] : {std::pair(7, 3), {0, 1}}) {
+        dialog.setState(given);
+        EXPECT_EQ(dialog.state(), held);
+    }
+}
+
+TEST(PaymentSuccessfulPopup, ShowsTheOutcomeOfTheLastPayment) {
+    AppFixture app;
+    for (const bool isSuccessfull : {false, true, false}) {
+        PopupHelper::paymentSuccessfulPopupShow(isSuccessfull);
+        EXPECT_EQ(app.frame("paymentSuccessfulPopup"), isSuccessfull ? 1 : 2);
+        app.tap("paymentSuccessfulPopup.okButton");
+    }
+}
+
+TEST(HourLotteryPopup, NamesTheWinnerAndClosesFromInsideItsPanel) {
+    AppFixture app;
+    PopupHelper::hourLotteryPopupShow("<i>Tess", "1234567");
+    EXPECT_EQ(app.text("hourLotteryPopup.lotteryPanel.userNameText"), "<i>Tess");
+    EXPECT_EQ(app.text("hourLotteryPopup.lotteryPanel.valueText"), "$1,234,567");
+    app.tap("hourLotteryPopup.lotteryPanel.okButton");
+    EXPECT_THAT(app.popups(), IsEmpty());
+}
+
+TEST(PleaseWaitPopup, ComesToRestInFullViewAndFadesOut) {
+    AppFixture app;
+    app.managers().popupManager()->show("pleaseWaitPopup");
+    app.advance(2000);
+    EXPECT_THAT(app.popups(), ElementsAre("pleaseWaitPopup"));
+    EXPECT_EQ(app.find("pleaseWaitPopup.mc").alpha(), 1);
+    app.tap("pleaseWaitPopup.mc.okButton");
+    app.advance(2000);
+    EXPECT_THAT(app.popups(), IsEmpty());
+}
+
+} // namespace
+} // namespace brelvan
