@@ -47,7 +47,7 @@ int play(char** argv, const CommandLine& options, const Configuration& configura
     const QGuiApplication application(qtArgumentCount, argv);
     QGuiApplication::setApplicationDisplayName("Brelvan Poker");
 
-    const ClipLibrary library(builtInAssets());
+    const ClipLibrary library(builtInAssets(), ClipLibrary::ArtReading::AtFirstPaint);
     QtAudio audio;
     QtSystem system;
     QtHost host(configuration, library, QtWindow::screenSizeFor(options), audio, system);

@@ -138,16 +138,16 @@ std::size_t layerNamed(const std::string& name, const Timeline& timeline, const 
 } // namespace
 
 std::shared_ptr<const Timeline> ClipCompiler::compile(std::string_view name) {
-    const auto found = _files.clips().find(name);
-    if (found == _files.clips().end())
+    const auto found = _files->clips().find(name);
+    if (found == _files->clips().end())
         return nullptr;
-    return compileNamed(Element(_files, found->second.parent(), {}), found->first, {}).timeline;
+    return compileNamed(Element(*_files, found->second.parent(), {}), found->first, {}).timeline;
 }
 
 Element ClipCompiler::definitionFor(const Element& user, const std::string& name,
                                     const Element::Attributes& arguments) {
-    const auto found = _files.clips().find(name);
-    if (found == _files.clips().end())
+    const auto found = _files->clips().find(name);
+    if (found == _files->clips().end())
         user.fail("there is no clip \"" + name + "\"");
 
     Scope scope;

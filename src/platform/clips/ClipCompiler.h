@@ -8,7 +8,7 @@ namespace brelvan {
 /// Turns clip definitions into timelines, once for each set of parameter values. Throws ClipError.
 class ClipCompiler {
 public:
-    ClipFiles& files() { return _files; }
+    ClipFiles& files() { return *_files; }
 
     /// With the defaults of its parameters; null for an unknown name.
     std::shared_ptr<const Timeline> compile(std::string_view name);
@@ -37,7 +37,7 @@ private:
     Child compileChild(Element& element);
     Child compilePlaced(Element& element);
 
-    ClipFiles _files;
+    std::shared_ptr<ClipFiles> _files = std::make_shared<ClipFiles>();
     std::map<std::pair<std::string, Element::Attributes>, Compiled> _compiled;
 };
 

@@ -8,9 +8,12 @@
 namespace brelvan {
 
 /// The parsed files of a library, and what they define by name.
-class ClipFiles {
+class ClipFiles : public std::enable_shared_from_this<ClipFiles> {
 public:
     using Definitions = std::map<std::string, pugi::xml_node, std::less<>>;
+
+    /// Whether a drawing is written out at its first painting instead of with its clip.
+    bool isArtDeferred = false;
 
     /// Throws ClipError.
     void addClips(const AssetFile& file);

@@ -32,9 +32,13 @@ struct ClipError : std::runtime_error {
 /// loading them runs no code and reaches no other file. A clip is read closely when it is first asked for.
 class ClipLibrary {
 public:
+    /// When a drawing is read closely, and so when a mistake in it is thrown. `AtFirstPaint` spares the start-up all
+    /// that is not yet on the screen; it is for files that are known to be sound.
+    enum class ArtReading { WithItsClip, AtFirstPaint };
+
     /// Takes "clips/*.xml", "art/*.svg" and "sounds/*.wav". The bytes of art and sounds must outlive the library.
     /// Throws ClipError.
-    explicit ClipLibrary(const std::vector<AssetFile>& files);
+    explicit ClipLibrary(const std::vector<AssetFile>& files, ArtReading artReading = ArtReading::WithItsClip);
     ~ClipLibrary();
 
     /// A library of one clip file that carries its art inside it. All of it is checked here, so `create` will not
@@ -49,7 +53,7 @@ public:
     /// Null for an unknown name.
     const Sound* sound(std::string_view name) const;
 
-    /// Reads every clip and drawing now. Throws ClipError.
+    /// Reads every clip now, with its drawings unless those wait for their first painting. Throws ClipError.
     void check() const;
 
 private:

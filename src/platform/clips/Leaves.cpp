@@ -99,9 +99,36 @@ DisplayFactory shape(const Rect& box, const BoxStyle& style) {
     return [box, style] { return std::make_shared<Shape>(box, style); };
 }
 
+/// A drawing that is written out when it is first asked for, and keeps its library's files until then.
+class DeferredArt {
+public:
+    DeferredArt(const Element& svg, std::string viewBox)
+        : _files(svg.files().shared_from_this()), _svg(svg), _viewBox(std::move(viewBox)) {}
+
+    const Art& written() {
+        if (!_art) {
+            if (_files->isArtDeferred)
+                _files->resetWork();
+            _art = writeArt(*_svg, _viewBox);
+            _svg.reset();
+            _files.reset();
+        }
+        return *_art;
+    }
+
+private:
+    std::shared_ptr<ClipFiles> _files;
+    std::optional<Element> _svg;
+    std::string _viewBox;
+    std::shared_ptr<const Art> _art;
+};
+
 DisplayFactory drawing(const Rect& box, Element& svg, double ownWidth, double ownHeight) {
     const std::string viewBox = svg.text("viewBox", "0 0 " + numberText(ownWidth) + " " + numberText(ownHeight));
-    return [box, art = writeArt(svg, viewBox)] { return std::make_shared<Drawing>(box, art); };
+    const auto art = std::make_shared<DeferredArt>(svg, viewBox);
+    if (!svg.files().isArtDeferred)
+        art->written();
+    return [box, art] { return std::make_shared<Drawing>(box, [art]() -> const Art& { return art->written(); }); };
 }
 
 } // namespace

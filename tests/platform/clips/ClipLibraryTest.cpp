@@ -1,5 +1,6 @@
 #include "platform/display/Shape.h"
 #include "platform/text/TextField.h"
+#include "support/RecordingPainter.h"
 #include "support/TestRuntime.h"
 
 #include <gmock/gmock.h>
@@ -20,7 +21,8 @@ std::string errorOf(const std::string& definitions) {
 
 TEST(ClipLibrary, EveryFrameOfEveryClipOfTheGameLoads) {
     TestRuntime world;
-    const ClipLibrary& library = world.runtime().library();
+    // Unlike the runtime's own, this library reads the drawings too.
+    const ClipLibrary library(builtInAssets());
     for (const std::string& name : library.clipNames()) {
         const auto clip = library.create(name);
         for (int frame = 1; frame <= clip->totalFrames(); ++frame)
@@ -97,6 +99,13 @@ TEST(ClipLibrary, DrawingsThatQtWouldMisdrawOrThatReachOutsideAreRefused) {
           "<use href='other.svg#a'/>", "<g id='a'><use href='#a'/></g>"})
         EXPECT_THAT(errorOf("<clip name='A'><svg>" + content + "</svg></clip>"), HasSubstr("test.xml:1: ")) << content;
     EXPECT_EQ(errorOf("<clip name='A'><svg><path id='a' opacity='.5'/><use href='#a'/></svg></clip>"), "no error");
+}
+
+TEST(ClipLibrary, ADrawingCanWaitForItsFirstPaintingEvenPastTheEndOfItsLibrary) {
+    TestRuntime world;
+    const AssetFile file{"clips/a.xml", "<clips><clip name='A'><svg width='9' height='9'><mask/></svg></clip></clips>"};
+    world.stage().addChild(ClipLibrary({file}, ClipLibrary::ArtReading::AtFirstPaint).create("A"));
+    EXPECT_THROW(RecordingPainter{world.stage()}, ClipError);
 }
 
 TEST(ClipLibrary, FilesThatWouldNeverEndAreRefused) {

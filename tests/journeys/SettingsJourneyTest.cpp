@@ -1,0 +1,30 @@
+#include "journeys/DrivenClient.h"
+
+#include <gmock/gmock.h>
+
+namespace brelvan {
+namespace {
+
+TEST(SettingsJourney, SoundStaysOffOverALogoutAndARestart) {
+    constexpr int OFF_FRAME = 2;
+    const SandboxProcess sandbox;
+    {
+        DrivenClient client(sandbox);
+        client.logIn();
+        client.tap("screen.settings");
+        client.tap("settingsPopup.sounds");
+        client.tap("settingsPopup.logoutFacebook");
+        client.waitForScreen("preloader");
+        client.logIn();
+    }
+    DrivenClient restarted(sandbox);
+    restarted.logIn();
+    restarted.tap("screen.playNowButton");
+    restarted.waitForShown("screen.pokerTable.tableAnimations.tableCards.card1");
+    EXPECT_THAT(restarted.send("effects").dump(), testing::Not(testing::HasSubstr("sound")));
+    restarted.tap("screen.settingsButton");
+    EXPECT_EQ(restarted.get("settingsPopup.sounds")["frame"], OFF_FRAME);
+}
+
+} // namespace
+} // namespace brelvan
