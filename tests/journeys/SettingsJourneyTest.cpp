@@ -20,7 +20,9 @@ TEST(SettingsJourney, SoundStaysOffOverALogoutAndARestart) {
     DrivenClient restarted(sandbox);
     restarted.logIn();
     restarted.tap("screen.playNowButton");
-    restarted.waitForShown("screen.pokerTable.tableAnimations.tableCards.card1");
+    restarted.waitForScreen("game");
+    // Long enough for the quick bots to play whole hands.
+    restarted.send("wait 3000");
     EXPECT_THAT(restarted.send("effects").dump(), testing::Not(testing::HasSubstr("sound")));
     restarted.tap("screen.settingsButton");
     EXPECT_EQ(restarted.get("settingsPopup.sounds")["frame"], OFF_FRAME);

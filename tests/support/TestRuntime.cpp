@@ -38,7 +38,8 @@ Configuration testConfiguration() {
 TestRuntime::TestRuntime(const TestOptions& options)
     : configuration(options.configuration), random(options.seed), socialLogin(configuration.player),
       productStore(storage, clock), inAppBilling(storage, clock), adService(configuration.device),
-      _library(options.assets, ClipLibrary::ArtReading::AtFirstPaint), _runtime(makeDevice(options), _library, options.screenWidth, options.screenHeight) {
+      _library(options.assets, ClipLibrary::ArtReading::AtFirstPaint),
+      _runtime(makeDevice(options), _library, options.screenWidth, options.screenHeight) {
     storage.files = options.files;
     _subscriptions.add(adService.shownSignal, [this](const std::string& where) { interstitials.push_back(where); });
 }

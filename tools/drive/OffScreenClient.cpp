@@ -8,8 +8,8 @@
 namespace brelvan {
 
 OffScreenClient::OffScreenClient(const Configuration& configuration, ScreenSize size)
-    : _library(builtInAssets(), ClipLibrary::ArtReading::AtFirstPaint), _host(configuration, _library, size, _effects, _effects),
-      _canvas(_host.runtime().stage(), _host.textShaper()) {
+    : _library(builtInAssets(), ClipLibrary::ArtReading::AtFirstPaint),
+      _host(configuration, _library, size, _effects, _effects), _canvas(_host.runtime().stage(), _host.textShaper()) {
     _subscriptions.add(_host.loop().updatedSignal(), &_canvas, &QtCanvas::paintChanges);
     _subscriptions.add(_host.standIns().adService.shownSignal,
                        [this](const std::string& location) { _effects.add("interstitial " + location); });

@@ -16,7 +16,8 @@ std::optional<std::string_view> nameIn(std::string_view path, std::string_view f
 
 } // namespace
 
-ClipLibrary::ClipLibrary(const std::vector<AssetFile>& files, ArtReading artReading) : _compiler(std::make_unique<ClipCompiler>()) {
+ClipLibrary::ClipLibrary(const std::vector<AssetFile>& files, ArtReading artReading)
+    : _compiler(std::make_unique<ClipCompiler>()) {
     _compiler->files().isArtDeferred = artReading == ArtReading::AtFirstPaint;
     for (const AssetFile& file : files) {
         if (nameIn(file.path, "clips/", ".xml"))

@@ -341,7 +341,7 @@ void PrintTo(const Mishap& mishap, std::ostream* stream) {
     *stream << mishap.name;
 }
 
-template <bool StandInBilling::Faults::*...Faults>
+template <bool StandInBilling::Faults::*... Faults>
 void buyWhile(Shop& shop) {
     ((shop.inAppBilling.faults.*Faults = true), ...);
     shop.buy(2);
