@@ -1,0 +1,38 @@
+#include "platform/core/Numbers.h"
+#include "soak/Runs.h"
+
+#include <QGuiApplication>
+#include <iostream>
+#include <map>
+
+namespace {
+
+constexpr char USAGE[] = R"(Usage: brelvan-soak RUN COUNT [SEED]
+
+Plays the whole client against a sandbox, on a stepped clock.
+
+  inputs COUNT  random taps, drags and keys; every 1000 take the next seed, which by itself plays them again
+  faults COUNT  hands in which the connection is cut, stalled or fed byte by byte
+  leaks COUNT   hands and screen switches, after which no more memory, timers or listeners may be held
+)";
+
+} // namespace
+
+int main(int argc, char** argv) {
+    using namespace brelvan;
+    const std::map<std::string, void (*)(int, std::uint64_t)> runs = {
+        {"inputs", soak::runRandomInput}, {"faults", soak::runBadConnection}, {"leaks", soak::runLeakCheck}};
+    if (argc < 3 || argc > 4 || !runs.contains(argv[1]) || toInt(argv[2]) < 1) {
+        std::cerr << USAGE;
+        return 2;
+    }
+
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QGuiApplication application(argc, argv);
+    try {
+        runs.at(argv[1])(toInt(argv[2]), argc > 3 ? toInt(argv[3]) : 1);
+    } catch (const std::exception& failure) {
+        std::cerr << "brelvan-soak: " << failure.what() << '\n';
+        return 1;
+    }
+}
