@@ -67,7 +67,7 @@ void Player::stepToward(const std::string& screenId) {
 bool Player::dismissPopup() {
     const auto popups = _world.client().popups();
     if (!popups.empty())
-        tapAny(popups.back() + ".", {"closeButton", "cancelButton", "noButton", "okButton", "modal"});
+        tapAny(popups.back() + ".", {"closeButton", "mc.closeButton", "cancelButton", "noButton", "okButton", "modal"});
     return !popups.empty();
 }
 

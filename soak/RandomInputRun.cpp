@@ -90,7 +90,7 @@ private:
 void runRandomInput(int inputCount, std::uint64_t seed) {
     Report report;
     for (int rest = inputCount; rest > 0; rest -= INPUTS_PER_SITTING) {
-        std::cout << "Seed " << seed << '\r' << std::flush;
+        std::cout << "Seed " << seed << std::endl;
         Sitting(seed++, report).play(std::min(rest, INPUTS_PER_SITTING));
     }
     std::cout << inputCount << " inputs, no dead end: " << report.gestures.text() << '\n'

@@ -2,6 +2,7 @@
 #include "soak/Runs.h"
 
 #include <QGuiApplication>
+#include <QThreadPool>
 #include <iostream>
 #include <map>
 
@@ -16,6 +17,14 @@ Plays the whole client against a sandbox, on a stepped clock.
   leaks COUNT   hands and screen switches, after which no more memory, timers or listeners may be held
 )";
 
+/// From any other thread Qt hands every larger fill to its pool and waits, which on a busy machine takes most of a run.
+void onPoolThread(const std::function<void()>& work) {
+    QThreadPool& pool = *QThreadPool::globalInstance();
+    pool.setMaxThreadCount(pool.maxThreadCount() + 1);
+    pool.start(work);
+    pool.waitForDone();
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -29,10 +38,14 @@ int main(int argc, char** argv) {
 
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const QGuiApplication application(argc, argv);
-    try {
-        runs.at(argv[1])(toInt(argv[2]), argc > 3 ? toInt(argv[3]) : 1);
-    } catch (const std::exception& failure) {
-        std::cerr << "brelvan-soak: " << failure.what() << '\n';
-        return 1;
-    }
+    int status = 0;
+    onPoolThread([&] {
+        try {
+            runs.at(argv[1])(toInt(argv[2]), argc > 3 ? toInt(argv[3]) : 1);
+        } catch (const std::exception& failure) {
+            std::cerr << "brelvan-soak: " << failure.what() << '\n';
+            status = 1;
+        }
+    });
+    return status;
 }

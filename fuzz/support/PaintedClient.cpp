@@ -1,0 +1,85 @@
+#include "fuzz/support/PaintedClient.h"
+
+#include "app/constants/MainConstants.h"
+#include "app/constants/PopupId.h"
+#include "app/helpers/PopupHelper.h"
+#include "app/support/Finger.h"
+#include "framework/lite/managers/PopupManager.h"
+#include "framework/lite/managers/ScreenManager.h"
+#include "platform/qt/QtPictureDecoder.h"
+#include "platform/qt/QtTextShaper.h"
+
+#include <QGuiApplication>
+
+/// Fontconfig holds its patterns by offsets, which the leak checker cannot follow.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
+
+namespace brelvan {
+
+namespace {
+
+/// What the painting needs of Qt. Like the client it is never freed, since libFuzzer exits from the middle of its loop.
+struct QtServices {
+    int argumentCount = 3;
+    std::array<const char*, 3> arguments = {"fuzzer", "-platform", "offscreen"};
+    QGuiApplication application{argumentCount, const_cast<char**>(arguments.data())};
+    QtTextShaper shaper;
+    QtPictureDecoder decoder;
+};
+
+QtServices& qt() {
+    static auto* services = new QtServices;
+    return *services;
+}
+
+} // namespace
+
+PaintedClient& PaintedClient::atStartScreen() {
+    static auto* client = new PaintedClient;
+    client->returnToStartScreen();
+    return *client;
+}
+
+PaintedClient::PaintedClient()
+    : AppFixture({.textShaper = &qt().shaper, .pictureDecoder = &qt().decoder}), _canvas(stage(), qt().shaper) {
+    signIn();
+}
+
+void PaintedClient::watch(Milliseconds duration) {
+    advance(duration);
+    _canvas.paintChanges();
+}
+
+void PaintedClient::tapTarget(unsigned number) {
+    const auto targets = touchTargets(stage());
+    for (std::size_t offset = 0; offset < targets.size(); ++offset) {
+        if (const auto spot = spotOn(*targets[(number + offset) % targets.size()]))
+            return tap(*spot);
+    }
+}
+
+void PaintedClient::returnToStartScreen() {
+    PopupHelper::hideAll();
+    managers().popupManager()->hide(PopupId::SETTINGS);
+    managers().screenManager()->show(MainConstants::SCREEN_START);
+    if (!protocolModel.isConnected()) {
+        protocolModel.initialize();
+        server.accept();
+    }
+    receive("2||" + record(user()) + "||");
+    receive("3||");
+
+    while (!network.pending().empty())
+        network.request().fail();
+    settle();
+    network.requests.clear();
+    network.sockets.erase(network.sockets.begin(), network.sockets.end() - 1);
+    takeRequests();
+    audio.playbacks.clear();
+    interstitials.clear();
+    system = {};
+}
+
+} // namespace brelvan
