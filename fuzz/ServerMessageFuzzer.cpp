@@ -29,8 +29,8 @@ void deliver(PaintedClient& client, const std::string& message) {
 }
 
 void fuzz(std::string_view input) {
-    PaintedClient& client = PaintedClient::atStartScreen();
-    client.joinTable();
+    PaintedClient& client = PaintedClient::ready();
+    client.stayAtTable();
 
     std::vector<std::string> lines = split(input, "\n");
     lines.resize(std::min(lines.size(), MOST_LINES));

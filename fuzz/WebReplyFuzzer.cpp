@@ -70,7 +70,8 @@ void gifts(PaintedClient& client, const std::string& reply) {
 void friends(PaintedClient& client, const std::string& reply) {
     client.socialLogin.authenticate({});
     client.settle();
-    client.openLobby();
+    client.managers().screenManager()->show(MainConstants::SCREEN_START);
+    client.managers().screenManager()->show(MainConstants::SCREEN_LOBBY);
     client.tap("screen.buddiePanel.hitArea_mc");
     answer(client, "/getfriendsonline", reply);
 }
@@ -78,7 +79,8 @@ void friends(PaintedClient& client, const std::string& reply) {
 /// Pictures are fitted into their holders in different ways, so it goes to an avatar, a seat's gift and a dialog.
 void picture(PaintedClient& client, const std::string& reply) {
     const std::string url = "https://pictures.test/gift.png";
-    client.joinTable();
+    client.stayAtTable();
+    client.receive("11||9||");
     client.receive("13||2||" + client.record(client.user("9", "Bo")) + "||||");
     client.receive("65||2||2||" + url + "||");
     PopupHelper::giftDialogShow({.userImageURL = url}, {.userImageURL = url}, url);
@@ -94,7 +96,7 @@ void fuzz(std::string_view input) {
     if (errand == ERRANDS.end() || lineEnd == input.npos)
         return;
 
-    PaintedClient& client = PaintedClient::atStartScreen();
+    PaintedClient& client = PaintedClient::ready();
     errand->second(client, std::string(input.substr(lineEnd + 1)));
     client.watch(GLANCE);
     for (unsigned tap = 1; tap <= TAP_COUNT; ++tap)

@@ -85,8 +85,9 @@ void runLeakCheck(int handCount, std::uint64_t seed) {
         rest -= hands;
     }
     visitTable(player, rest);
-    const Holdings after = measure(world, std::to_string(handCount) + " hands and " +
-                                              std::to_string(visitCount * SWITCHES_PER_VISIT) + " more screen switches");
+    const Holdings after =
+        measure(world, std::to_string(handCount) + " hands and " + std::to_string(visitCount * SWITCHES_PER_VISIT) +
+                           " more screen switches");
 
     require(after.timers <= before.timers, "more timers are running");
     require(after.listeners <= before.listeners, "more listeners are alive");

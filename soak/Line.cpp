@@ -122,7 +122,8 @@ void Line::write(std::string_view bytes) {
     _peer->write(bytes.data(), std::ssize(bytes));
     _peer->flush();
     _messagesWritten += std::ranges::count(bytes, '\0');
-    await("the client to read", [this] { return _client.messagesReceived == _messagesWritten || !_client.isConnected; });
+    await("the client to read",
+          [this] { return _client.messagesReceived == _messagesWritten || !_client.isConnected; });
 }
 
 void Line::dropPeer() {

@@ -4,6 +4,7 @@
 #include "platform/display/InputRouter.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 namespace brelvan::soak {
@@ -25,9 +26,21 @@ constexpr const char* TEXTS[] = {"1",
                                  "Zoë 😀 שלום",
                                  "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW",
                                  "\n\t"};
-constexpr int KEYS[] = {KeyCode::ENTER, KeyCode::ENTER, KeyCode::BACKSPACE, KeyCode::DELETE, KeyCode::TAB,
-                        KeyCode::LEFT,  KeyCode::RIGHT, KeyCode::UP,        KeyCode::DOWN,   KeyCode::HOME,
-                        KeyCode::END,   'A',            'C',                'V',             'X',
+constexpr int KEYS[] = {KeyCode::ENTER,
+                        KeyCode::ENTER,
+                        KeyCode::BACKSPACE,
+                        KeyCode::DELETE,
+                        KeyCode::TAB,
+                        KeyCode::LEFT,
+                        KeyCode::RIGHT,
+                        KeyCode::UP,
+                        KeyCode::DOWN,
+                        KeyCode::HOME,
+                        KeyCode::END,
+                        'A',
+                        'C',
+                        'V',
+                        'X',
                         KeyCode::BACK_QUOTE};
 constexpr int MODIFIER_PERCENT = 25;
 constexpr int COMPOSITION_PERCENT = 10;
@@ -42,10 +55,12 @@ constexpr int DRAG_STEPS = 4;
 constexpr int LONGEST_DRAG_STEP = 300;
 constexpr int LONGEST_WHEEL_TURN = 20;
 
-/// Taken as often as the rest, the ways out would leave no time for what lies behind the ways in.
+/// Beside 1 for something new: a way out becomes likely only once the rest has been touched a few times.
 constexpr std::string_view WAYS_OUT[] = {"lobbyButton", "standUpButton", "logoutFacebook", "yesButton",
                                          "closeButton", "cancelButton",  "modal"};
-constexpr double WAY_OUT_APPEAL = 0.15;
+constexpr double WAY_OUT_APPEAL = 0.015;
+/// The list of tables is one target, but every row leads somewhere else.
+constexpr double GRID_APPEAL = 0.2;
 
 std::string pathOf(const DisplayObject& object) {
     const std::string outer = object.parent() ? pathOf(*object.parent()) : "";
@@ -63,10 +78,15 @@ std::size_t pickByWeight(const Weights& weights, double share) {
 
 } // namespace
 
-const Monkey::Gesture Monkey::GESTURES[] = {
-    {"tap", 180, &Monkey::tap},   {"double tap", 15, &Monkey::doubleTap}, {"blind tap", 15, &Monkey::tapBlindly},
-    {"hold", 15, &Monkey::hold},  {"drag", 40, &Monkey::drag},            {"wheel", 8, &Monkey::turnWheel},
-    {"typing", 8, &Monkey::type}, {"key", 8, &Monkey::pressKey},          {"back", 1, &Monkey::pressBack}};
+const Monkey::Gesture Monkey::GESTURES[] = {{"tap", 180, &Monkey::tap},
+                                            {"double tap", 15, &Monkey::doubleTap},
+                                            {"blind tap", 15, &Monkey::tapBlindly},
+                                            {"hold", 15, &Monkey::hold},
+                                            {"drag", 40, &Monkey::drag},
+                                            {"wheel", 8, &Monkey::turnWheel},
+                                            {"typing", 8, &Monkey::type},
+                                            {"key", 8, &Monkey::pressKey},
+                                            {"back", 1, &Monkey::pressBack}};
 
 void Monkey::act() {
     const bool keepsTyping = _world.client().stage().focus() && _world.random.chance(KEEP_TYPING_PERCENT);
@@ -177,8 +197,11 @@ Point Monkey::anyPixel() {
 }
 
 double Monkey::appealOf(const std::string& path) {
-    const bool isWayOut = std::ranges::any_of(WAYS_OUT, [&path](auto name) { return path.ends_with(name); });
-    return (isWayOut ? WAY_OUT_APPEAL : 1) / (1 + _touchCounts[path]);
+    if (std::ranges::any_of(WAYS_OUT, [&path](auto name) { return path.ends_with(name); }))
+        return WAY_OUT_APPEAL;
+    if (path.ends_with("tablesGrid"))
+        return GRID_APPEAL;
+    return 1 / std::pow(1 + _touchCounts[path], 2);
 }
 
 /// From 0 up to, but not including, 1.

@@ -59,7 +59,8 @@ void Player::stepToward(const std::string& screenId) {
         tapAny("screen.", {"lobbyButton", "selectCasino.casino01"});
     else if (here == MainConstants::SCREEN_GAME)
         tapAny("screen.", {"lobbyButton"});
-    else if (!tapAny("screen.", {"buddiePanel.buddiePanel_mc.closeButton", "miniTableViewer.panel_mc.mc.closeButton"}) &&
+    else if (!tapAny("screen.",
+                     {"buddiePanel.buddiePanel_mc.closeButton", "miniTableViewer.panel_mc.mc.closeButton"}) &&
              screenId != here)
         tapAny("screen.", {screenId == MainConstants::SCREEN_GAME ? "tableListPanel.playNowButton" : "menuButton"});
 }

@@ -48,9 +48,10 @@ public:
 
 private:
     Sitting(std::uint64_t seed, sandbox::Random random, Report& report)
-        : _report(report),
-          _world({.seed = seed, .isFast = random.chance(FAST_SANDBOX_PERCENT), .device = DEVICES[seed % std::size(DEVICES)]},
-                 SCREENS[seed % std::size(SCREENS)]),
+        : _report(report), _world({.seed = seed,
+                                   .isFast = random.chance(FAST_SANDBOX_PERCENT),
+                                   .device = DEVICES[seed % std::size(DEVICES)]},
+                                  SCREENS[seed % std::size(SCREENS)]),
           _monkey(_world, report.gestures, report.targets) {
         _world.webFailurePercent = random.pick(WEB_FAILURE_PERCENTS);
     }
@@ -98,7 +99,6 @@ void runRandomInput(int inputCount, std::uint64_t seed) {
               << "  " << report.screens.kindCount() << " screens: " << report.screens.text() << '\n'
               << "  " << report.popups.kindCount() << " popups: " << report.popups.text() << '\n'
               << "  " << report.events.text() << '\n';
-    if (getenv("TARGETS")) std::cout << report.targets.text() << '\n';
 }
 
 } // namespace brelvan::soak

@@ -60,14 +60,15 @@ QRect differingArea(const QImage& one, const QImage& other) {
 } // namespace
 
 World::World(sandbox::Settings settings, ScreenSize screenSize)
-    : random(settings.seed), _sandbox(onOwnHost(settings), paintOnce), _line(_sandbox),
-      _options{.configuration = readConfiguration(TemporaryFolder().write("client.json", _sandbox.clientConfig())),
-               .screenWidth = screenSize.width,
-               .screenHeight = screenSize.height,
-               .seed = settings.seed,
-               .textShaper = &_shaper,
-               .pictureDecoder = &_decoder,
-               .network = &_line} {
+    : random(settings.seed), _sandbox(onOwnHost(settings), paintOnce),
+      _line(_sandbox), _options{.configuration =
+                                    readConfiguration(TemporaryFolder().write("client.json", _sandbox.clientConfig())),
+                                .screenWidth = screenSize.width,
+                                .screenHeight = screenSize.height,
+                                .seed = settings.seed,
+                                .textShaper = &_shaper,
+                                .pictureDecoder = &_decoder,
+                                .network = &_line} {
     launch();
 }
 

@@ -5,11 +5,12 @@
 #include "app/helpers/PopupHelper.h"
 #include "app/support/Finger.h"
 #include "framework/lite/managers/PopupManager.h"
-#include "framework/lite/managers/ScreenManager.h"
 #include "platform/qt/QtPictureDecoder.h"
 #include "platform/qt/QtTextShaper.h"
 
 #include <QGuiApplication>
+#include <QSemaphore>
+#include <QThreadPool>
 
 /// Fontconfig holds its patterns by offsets, which the leak checker cannot follow.
 extern "C" const char* __lsan_default_suppressions() {
@@ -36,20 +37,33 @@ QtServices& qt() {
 
 } // namespace
 
-PaintedClient& PaintedClient::atStartScreen() {
+PaintedClient& PaintedClient::ready() {
     static auto* client = new PaintedClient;
-    client->returnToStartScreen();
+    client->tidyUp();
     return *client;
 }
 
 PaintedClient::PaintedClient()
     : AppFixture({.textShaper = &qt().shaper, .pictureDecoder = &qt().decoder}), _canvas(stage(), qt().shaper) {
+    // The painter takes a thread of the pool for itself, beside the one that it is run on.
+    QThreadPool::globalInstance()->setMaxThreadCount(2);
     signIn();
+}
+
+void PaintedClient::stayAtTable() {
+    if (screenId() != MainConstants::SCREEN_GAME)
+        joinTable();
 }
 
 void PaintedClient::watch(Milliseconds duration) {
     advance(duration);
-    _canvas.paintChanges();
+    // From any other thread Qt would hand every larger fill to its pool, and wait for it.
+    QSemaphore done;
+    QThreadPool::globalInstance()->start([&] {
+        _canvas.paintChanges();
+        done.release();
+    });
+    done.acquire();
 }
 
 void PaintedClient::tapTarget(unsigned number) {
@@ -60,15 +74,16 @@ void PaintedClient::tapTarget(unsigned number) {
     }
 }
 
-void PaintedClient::returnToStartScreen() {
+void PaintedClient::tidyUp() {
     PopupHelper::hideAll();
     managers().popupManager()->hide(PopupId::SETTINGS);
-    managers().screenManager()->show(MainConstants::SCREEN_START);
-    if (!protocolModel.isConnected()) {
+    const bool isSignedIn = protocolModel.isConnected() && protocolModel.currentUserId() == USER_ID &&
+                            screenId() != MainConstants::SCREEN_CASINO_PRELOADER;
+    if (!isSignedIn) {
         protocolModel.initialize();
         server.accept();
+        receive("2||" + record(user()) + "||");
     }
-    receive("2||" + record(user()) + "||");
     receive("3||");
 
     while (!network.pending().empty())
