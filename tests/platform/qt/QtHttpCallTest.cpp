@@ -1,14 +1,13 @@
 #include "platform/qt/QtHttpCall.h"
 
 #include "platform/core/Strings.h"
+#include "platform/qt/CannedServer.h"
 #include "platform/qt/QtNetwork.h"
 #include "platform/qt/RunUntil.h"
 #include "sandbox/shell/Certificate.h"
 #include "support/TemporaryFolder.h"
 #include "support/TestRuntime.h"
 
-#include <QSslKey>
-#include <QSslServer>
 #include <gmock/gmock.h>
 
 namespace brelvan {
@@ -17,57 +16,6 @@ namespace {
 using sandbox::Certificate;
 using testing::HasSubstr;
 using testing::StartsWith;
-
-std::string response(const std::string& head, const std::string& body = {}) {
-    return "HTTP/1.1 " + head + "\r\nConnection: close\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" +
-           body;
-}
-
-/// Gives every request the same answer; none while that is empty.
-class CannedServer {
-public:
-    explicit CannedServer(const Certificate* certificate = nullptr)
-        : _scheme(certificate ? "https" : "http"),
-          _server(certificate ? secureServer(*certificate) : std::make_unique<QTcpServer>()) {
-        _server->listen(QHostAddress::LocalHost);
-        QObject::connect(_server.get(), &QTcpServer::pendingConnectionAvailable,
-                         [this] { serve(*_server->nextPendingConnection()); });
-    }
-
-    std::string url(const std::string& path = "/") const {
-        return _scheme + "://127.0.0.1:" + std::to_string(_server->serverPort()) + path;
-    }
-
-    std::string answer = response("200 OK", "fine");
-    std::string received;
-
-private:
-    static std::unique_ptr<QTcpServer> secureServer(const Certificate& certificate) {
-        const QByteArray pem = QByteArray::fromStdString(certificate.privateKey);
-        const QSslKey key(pem, QSsl::Ec);
-        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-        tls.setLocalCertificate(QSslCertificate(QByteArray::fromStdString(certificate.certificate)));
-        tls.setPrivateKey(key.isNull() ? QSslKey(pem, QSsl::Rsa) : key);
-        tls.setPeerVerifyMode(QSslSocket::VerifyNone);
-        auto server = std::make_unique<QSslServer>();
-        server->setSslConfiguration(tls);
-        return server;
-    }
-
-    void serve(QTcpSocket& peer) {
-        QObject::connect(&peer, &QTcpSocket::readyRead, [this, &peer] {
-            const std::string bytes = peer.readAll().toStdString();
-            received += bytes;
-            if (answer.empty() || (received.starts_with("POST") && received.ends_with("\r\n\r\n")))
-                return;
-            peer.write(answer.data(), std::ssize(answer));
-            peer.disconnectFromHost();
-        });
-    }
-
-    std::string _scheme;
-    std::unique_ptr<QTcpServer> _server;
-};
 
 class QtHttpCallTest : public testing::Test {
 protected:

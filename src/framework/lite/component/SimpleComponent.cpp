@@ -1,5 +1,6 @@
 #include "framework/lite/component/SimpleComponent.h"
 
+#include "framework/lite/managers/ComponentManager.h"
 #include "framework/lite/utils/log/Logger.h"
 
 namespace brelvan {
@@ -28,10 +29,11 @@ void SimpleComponent::setViewObject(std::shared_ptr<DisplayObject> view) {
     if (_view)
         unbind();
     _view = std::move(view);
-    if (_view) {
+    if (_view)
         bindDeclaredChildren();
+    // A declared child's hook may have unbound this component again.
+    if (_view)
         assignView();
-    }
 }
 
 std::shared_ptr<InteractiveObject> SimpleComponent::interactiveObject() const {
@@ -141,11 +143,16 @@ void SimpleComponent::unbind() {
 }
 
 void SimpleComponent::bindDeclaredChildren() {
-    const auto container = displayContainer();
-    if (_explicitSystemManager.expired() || !container)
+    const auto system = _explicitSystemManager.lock();
+    ComponentManager* components = system && !children.empty() ? system->componentManager() : nullptr;
+    if (!components)
         return;
-    for (const auto& declared : children) {
-        if (declared->_view && !declared->_view->parent())
+    for (const auto& declared : std::vector(children)) {
+        if (!_view)
+            return;
+        if (!declared->_view)
+            declared->setViewObject(components->getView(*declared, _view));
+        else if (const auto container = displayContainer(); container && !declared->_view->parent())
             container->addChild(declared->_view);
     }
 }

@@ -1,6 +1,7 @@
 #include "framework/lite/core/Application.h"
 
 #include "framework/lite/component/debug/Console.h"
+#include "framework/lite/core/BasePreloader.h"
 #include "framework/lite/managers/ResizeManager.h"
 #include "framework/lite/utils/log/Trace.h"
 #include "platform/Runtime.h"
@@ -87,6 +88,8 @@ void Application::destroy() {
         std::exchange(_maskObject, nullptr)->removeFromParent();
         setMask(nullptr);
     }
+    if (auto* preloader = dynamic_cast<BasePreloader*>(parent()))
+        preloader->destroy();
     removeFromParent();
     if (_systemManager)
         _systemManager->destroy();

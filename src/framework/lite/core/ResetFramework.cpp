@@ -2,6 +2,7 @@
 
 #include "framework/lite/component/debug/Console.h"
 #include "framework/lite/component/popup/Message.h"
+#include "framework/lite/managers/ComponentManager.h"
 #include "framework/lite/utils/ExternalUtil.h"
 #include "framework/lite/utils/log/Logger.h"
 
@@ -9,6 +10,7 @@ namespace brelvan {
 
 void resetFramework() {
     SystemManager::destroyInstances();
+    ComponentManager::resetGeneratedIds();
     Console::resetInstance();
     Logger::reset();
     ExternalUtil::isLoggingEnabled = true;

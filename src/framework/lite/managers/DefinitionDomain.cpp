@@ -1,6 +1,7 @@
 #include "framework/lite/managers/DefinitionDomain.h"
 
 #include "framework/lite/managers/AssetClass.h"
+#include "platform/Runtime.h"
 #include "platform/clips/ClipLibrary.h"
 #include "platform/display/MovieClip.h"
 
@@ -13,6 +14,12 @@ const std::shared_ptr<DefinitionDomain>& DefinitionDomain::framework() {
         return own;
     }();
     return domain;
+}
+
+std::shared_ptr<DefinitionDomain> DefinitionDomain::ofBuiltInAssets() {
+    // The runtime's library outlives every application, so this pointer owns nothing.
+    const std::shared_ptr<const ClipLibrary> library(std::shared_ptr<void>(), &Runtime::current().library());
+    return std::make_shared<DefinitionDomain>(library);
 }
 
 void DefinitionDomain::define(std::string name, std::shared_ptr<Object> definition) {

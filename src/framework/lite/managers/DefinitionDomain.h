@@ -17,6 +17,8 @@ public:
 
     /// The domain in which the framework's own code runs.
     static const std::shared_ptr<DefinitionDomain>& framework();
+    /// A new domain of the current runtime's own clips and sounds.
+    static std::shared_ptr<DefinitionDomain> ofBuiltInAssets();
 
     void define(std::string name, std::shared_ptr<Object> definition);
     /// Null for a name that the domain does not define.

@@ -1,5 +1,8 @@
 #include "framework/lite/managers/ModelManager.h"
 
+#include "framework/lite/managers/ResourceManager.h"
+#include "framework/lite/managers/SystemManager.h"
+#include "framework/lite/model/ModelContainer.h"
 #include "framework/lite/utils/log/Logger.h"
 #include "framework/lite/utils/reflection/ClassName.h"
 #include "platform/Runtime.h"
@@ -17,14 +20,22 @@ std::string classOf(const Object& model) {
 
 } // namespace
 
+ModelManager::ModelManager() : _modelContainer(std::make_unique<ModelContainer>()) {}
+
+ModelManager::~ModelManager() = default;
+
 void ModelManager::registerModel(std::string_view id, std::shared_ptr<Object> model) {
     if (!model)
         return;
+    if (const auto frameworkModel = std::dynamic_pointer_cast<Model>(model)) {
+        _modelContainer->add(frameworkModel);
+        return;
+    }
     if (!isCustomModelObjectEnabled) {
         Logger::log_warning("WARNING! Only Model type could be registered in ModelManager! model:", model);
         return;
     }
-    if (const Object* registered = find(id); registered && registered != model.get()) {
+    if (const auto registered = findObject(id); registered && registered != model) {
         Logger::log_warning("WARNING! Overwriting already registered model! registered:", registered,
                             classOf(*registered), "new:", model, classOf(*model));
         Runtime::releaseLater(unregisterModel(id));
@@ -37,24 +48,35 @@ void ModelManager::registerModel(std::string_view id, std::shared_ptr<Object> mo
 }
 
 std::shared_ptr<Object> ModelManager::unregisterModel(std::string_view id) {
-    const auto found = _modelByIdLookup.find(id);
-    if (found == _modelByIdLookup.end())
+    auto model = findObject(id);
+    if (!model)
+        model = _modelContainer->remove(id);
+    if (!model)
         return nullptr;
-    auto model = found->second;
     Logger::log(Logger::FLOW, "\t#Model# Unregister id:", id, "model:", model);
-    _modelByIdLookup.erase(found);
+    _modelByIdLookup.erase(std::string(id));
     std::erase(_modelList, model);
     return model;
 }
 
 void ModelManager::reset() {
+    _modelContainer->reset();
     for (const auto& model : modelList()) {
         if (auto* resettable = dynamic_cast<Resettable*>(model.get()))
             resettable->reset();
     }
 }
 
+void ModelManager::onInitialize() {
+    const ResourceManager* resources = systemManager()->resourceManager();
+    if (isModelsResourceEnabled && resources) {
+        const Xml models = resources->getModel(ResourceManager::MODELS_MODEL_NAME);
+        _modelContainer->parseXml(resources->resolveIncludeModel(models, "includeModel"));
+    }
+}
+
 void ModelManager::onDestroy() {
+    _modelContainer->destroy();
     for (const auto& model : modelList()) {
         if (auto* destroyable = dynamic_cast<Destroyable*>(model.get()))
             destroyable->destroy();
@@ -66,8 +88,13 @@ void ModelManager::onDestroy() {
 }
 
 Object* ModelManager::find(std::string_view id) const {
+    const auto object = findObject(id);
+    return object ? object.get() : _modelContainer->getModel(id).get();
+}
+
+std::shared_ptr<Object> ModelManager::findObject(std::string_view id) const {
     const auto found = _modelByIdLookup.find(id);
-    return found == _modelByIdLookup.end() ? nullptr : found->second.get();
+    return found == _modelByIdLookup.end() ? nullptr : found->second;
 }
 
 } // namespace brelvan

@@ -8,6 +8,8 @@
 
 namespace brelvan {
 
+class ModelContainer;
+
 /// For a model that wants to take part in the manager's `reset`.
 class Resettable {
 public:
@@ -22,9 +24,15 @@ public:
     virtual void destroy() = 0;
 };
 
-/// Keeps the objects that screens, panels and popups share, each under an id. A model is any Object.
+/// Keeps the objects that screens, panels and popups share, each under an id. A model is any Object; the
+/// framework's own Models are kept apart, under their own ids, and an object of the same id hides one.
 class ModelManager : public BaseManager {
 public:
+    ModelManager();
+    ~ModelManager() override;
+
+    /// Whether `initialize` reads the XML model "models". One that is registered later is never read.
+    bool isModelsResourceEnabled = true;
     /// Whether objects other than the framework's own models may be registered.
     bool isCustomModelObjectEnabled = true;
 
@@ -39,17 +47,20 @@ public:
         return dynamic_cast<Wanted*>(find(id));
     }
 
-    /// Each registered object once, in the order of first registration.
+    /// Each registered object once, in the order of first registration; no framework Model is among them.
     std::vector<std::shared_ptr<Object>> modelList() const { return _modelList; }
 
     void reset();
 
 protected:
+    void onInitialize() override;
     void onDestroy() override;
 
 private:
     Object* find(std::string_view id) const;
+    std::shared_ptr<Object> findObject(std::string_view id) const;
 
+    std::unique_ptr<ModelContainer> _modelContainer;
     std::map<std::string, std::shared_ptr<Object>, std::less<>> _modelByIdLookup;
     std::vector<std::shared_ptr<Object>> _modelList;
 };

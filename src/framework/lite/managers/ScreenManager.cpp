@@ -1,5 +1,6 @@
 #include "framework/lite/managers/ScreenManager.h"
 
+#include "framework/lite/component/ApplicationComponent.h"
 #include "framework/lite/core/Application.h"
 #include "framework/lite/utils/log/Logger.h"
 #include "platform/Runtime.h"
@@ -33,12 +34,28 @@ void ScreenManager::onInitialize() {
     _screens = std::make_shared<StackContainer>();
     _screens->initialize(systemManager());
     _screens->setViewObject(layer);
+    _isOwnStack = true;
+    _subscriptions.add(systemManager()->applicationCreationCompleteSignal(), this,
+                       &ScreenManager::adoptDeclaredScreens);
 }
 
 void ScreenManager::onDestroy() {
+    _subscriptions.clear();
+    releaseScreens();
+}
+
+void ScreenManager::adoptDeclaredScreens(const ApplicationComponent* component) {
+    if (!component || !component->screens)
+        return;
+    releaseScreens();
+    _screens = component->screens;
+}
+
+void ScreenManager::releaseScreens() {
     // Given up first, so that a screen cannot start another on its way out.
     const auto screens = std::exchange(_screens, nullptr);
-    screens->destroy();
+    if (std::exchange(_isOwnStack, false))
+        screens->destroy();
     Runtime::releaseLater(screens);
 }
 

@@ -28,8 +28,13 @@ protected:
 
 private:
     bool checkInitialized() const;
+    void adoptDeclaredScreens(const ApplicationComponent* component);
+    void releaseScreens();
 
     std::shared_ptr<StackContainer> _screens;
+    /// A declared stack belongs to its application component.
+    bool _isOwnStack = false;
+    Subscriptions _subscriptions;
 };
 
 } // namespace brelvan

@@ -1,5 +1,6 @@
 #include "framework/lite/managers/SystemManager.h"
 
+#include "framework/lite/component/ComponentsList.h"
 #include "framework/lite/core/Application.h"
 #include "framework/lite/managers/AudioManager.h"
 #include "framework/lite/managers/ComponentManager.h"
@@ -37,6 +38,7 @@ struct SystemManager::Managers {
     AudioManager audio;
     ScreenManager screen;
     PopupManager popup;
+    Subscriptions readiness;
 };
 
 std::shared_ptr<SystemManager> SystemManager::createInstance(Key key) {
@@ -113,14 +115,20 @@ void SystemManager::initialize(Application* application) {
     _isInitialized = true;
     _application = application;
     _managers = std::make_unique<Managers>();
+    if (isDebug)
+        _managers->resource.isEmbedOnly = false;
+    _managers->component.registerComponents(ComponentsList::COMPONENTS_LIST);
     for (BaseManager* manager : _managers->inOrder())
         manager->initialize(this);
+    _managers->readiness.add(_managers->resource.readySignal(), this,
+                             &SystemManager::resourceManager_readySignalHandler);
 }
 
 void SystemManager::destroy() {
     if (!_isInitialized)
         return;
     trace("#SystemManager Destroy!# instanceKey:" + keyText(), "application:" + textForm(_application), _isInitialized);
+    _managers->readiness.clear();
     _isInitialized = false;
 
     // The teardown may have been asked for from inside a manager, so all of them outlive the event.
@@ -136,6 +144,24 @@ void SystemManager::destroy() {
     if (getInstance(_instanceKey) == this)
         instances().erase(_instanceKey);
     _instanceKey = nullptr;
+}
+
+void SystemManager::start() {
+    if (ResourceManager* resources = resourceManager())
+        resources->start();
+}
+
+void SystemManager::resourceManager_readySignalHandler() {
+    if (!_isInitialized)
+        return;
+    _managers->readiness.clear();
+    trace("APPLICATION START");
+
+    ComponentManager& components = _managers->component;
+    components.start();
+    if (!components.applicationComponent())
+        Logger::log_warning("WARNING! ApplicationComponent wasn't created!");
+    _applicationCreationCompleteSignal.dispatch(components.applicationComponent());
 }
 
 } // namespace brelvan

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "platform/core/Signal.h"
+
 #include <memory>
 #include <string>
 
 namespace brelvan {
 
 class Application;
+class ApplicationComponent;
 class AudioManager;
 class BaseManager;
 class ComponentManager;
@@ -31,7 +34,7 @@ public:
 
     ~SystemManager();
 
-    /// Read by `initialize`.
+    /// Read by `initialize`: it lets the resource manager fetch what is not embedded.
     bool isDebug = false;
 
     Application* application() const { return _application; }
@@ -45,11 +48,16 @@ public:
     ScreenManager* screenManager() const;
     PopupManager* popupManager() const;
 
+    /// Fires once, when the resources are ready, with the component built from the model "application", or null.
+    Signal<ApplicationComponent*>& applicationCreationCompleteSignal() { return _applicationCreationCompleteSignal; }
+
     std::string toString() const;
 
     void initialize(Application* application);
     /// Destroys the application and the managers, and gives up the key.
     void destroy();
+    /// For an application that is described in XML: loads its resources and then builds it.
+    void start();
 
 private:
     struct Managers;
@@ -59,11 +67,13 @@ private:
     template <typename Manager>
     Manager* find(Manager Managers::*manager) const;
     std::string keyText() const;
+    void resourceManager_readySignalHandler();
 
     Key _instanceKey;
     bool _isInitialized = false;
     Application* _application = nullptr;
     std::unique_ptr<Managers> _managers;
+    Signal<ApplicationComponent*> _applicationCreationCompleteSignal;
 };
 
 } // namespace brelvan

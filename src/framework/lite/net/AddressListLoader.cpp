@@ -13,7 +13,8 @@ std::string AddressListLoader::toString() const {
 void AddressListLoader::beginLoad(Source source) {
     _urlIndex = source == Source::UrlList ? std::optional<std::size_t>(0) : std::nullopt;
     _state = State::Loading;
-    open(requestURL());
+    if (source != Source::Elsewhere)
+        open(requestURL());
 }
 
 void AddressListLoader::forgetLoad() {

@@ -25,9 +25,9 @@ public:
     std::string toString() const override;
 
 protected:
-    enum class Source { Url, UrlList };
+    enum class Source { Url, UrlList, Elsewhere };
 
-    /// Starts on `url`, or on the first entry of `urlList`.
+    /// Starts on `url` or on the first entry of `urlList`; a load from elsewhere is one try that opens no address.
     void beginLoad(Source source);
     /// Back to idle, without any announcement.
     void forgetLoad();
@@ -38,6 +38,9 @@ protected:
     bool isListMode() const { return _urlIndex.has_value(); }
     /// The address of the current try, formed anew; empty when there is none.
     std::string requestURL() const;
+
+    /// Tells, after a signal, whether a listener has freed the loader.
+    std::weak_ptr<const void> lifetime() const { return _life; }
 
     virtual std::string withCacheParameter(const std::string& address) const = 0;
     /// Starts one try. It may fail it at once.
@@ -51,6 +54,7 @@ private:
 
     State _state = State::Idle;
     std::optional<std::size_t> _urlIndex;
+    std::shared_ptr<const void> _life = std::make_shared<char>();
 };
 
 } // namespace brelvan

@@ -82,7 +82,7 @@ void Requester::reportFailure(const std::string& description, bool hasAnotherTry
 }
 
 void Requester::announceEnd(bool isSuccess) {
-    const std::weak_ptr<const void> life = _life;
+    const auto life = lifetime();
     (isSuccess ? _completeSignal : _failSignal).dispatch(*this);
     if (!life.expired())
         _readySignal.dispatch(*this);

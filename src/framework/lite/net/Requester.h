@@ -55,8 +55,6 @@ private:
     HttpRequest _request;
     std::unique_ptr<HttpCall> _call;
     std::optional<std::string> _dataReceived;
-    /// Tells, after a signal, whether a listener has freed the requester.
-    std::shared_ptr<const void> _life = std::make_shared<char>();
     Signal<Requester&> _completeSignal;
     Signal<Requester&> _failSignal;
     Signal<Requester&> _readySignal;

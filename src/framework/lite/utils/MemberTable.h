@@ -62,6 +62,10 @@ public:
             };
         }
 
+        /// For a type that a Value cannot stand for as it is.
+        Member(std::string_view memberName, Value (*getter)(const Object&), void (*setter)(Object&, const Value&))
+            : name(memberName), get(getter), set(setter) {}
+
         std::string name;
         std::function<Value(const Object&)> get;
         std::function<void(Object&, const Value&)> set;

@@ -1,6 +1,6 @@
 #include "framework/lite/utils/Object.h"
 
-#include "framework/lite/utils/MemberTable.h"
+#include "framework/lite/utils/reflection/ClassRegistry.h"
 
 namespace brelvan {
 
@@ -22,7 +22,8 @@ std::string Object::toString() const {
 
 const MemberTable& Object::members() const {
     static const MemberTable none({});
-    return none;
+    const MemberTable* defined = ClassRegistry::membersOf(*this);
+    return defined ? *defined : none;
 }
 
 } // namespace brelvan

@@ -11,7 +11,7 @@ class MemberTable;
 class Value;
 
 /// The base of whatever a Value can hold by reference. It has no members by name until its class lists some in
-/// `members`.
+/// `members`, or is defined in the ClassRegistry.
 class Object {
 public:
     virtual ~Object() = default;

@@ -1,5 +1,6 @@
 #include "framework/lite/component/container/Container.h"
 
+#include "framework/lite/managers/ComponentManager.h"
 #include "framework/lite/managers/ResourceManager.h"
 #include "framework/lite/utils/log/Trace.h"
 #include "platform/Runtime.h"
@@ -39,6 +40,10 @@ void Container::registerChild(std::string_view childId, ViewSource view, Compone
 }
 
 std::shared_ptr<SimpleComponent> Container::createChild(std::string_view childId) {
+    ComponentManager* components = viewObject() && systemManager() ? systemManager()->componentManager() : nullptr;
+    if (auto declared = components ? components->createChild(childId, *this) : nullptr)
+        return declared;
+
     const auto found = _registrations.find(childId);
     auto component = found == _registrations.end() ? nullptr : found->second.componentClass();
     if (!component)

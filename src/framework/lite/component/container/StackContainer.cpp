@@ -39,7 +39,8 @@ SimpleComponent* StackContainer::show(std::string_view childId, bool isKeepPrevi
         previous = _current;
         hide(previous, isKeepPrevious, isKeepDisplay);
     }
-    if (getChild(wantedId) != next)
+    // A child made from a template is filed under an id of its own.
+    if (getChild(next->id) != next)
         return nullptr;
     _current = next;
     _showSignal.dispatch(*next);
