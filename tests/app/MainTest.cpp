@@ -48,7 +48,7 @@ TEST(Main, TheBackKeyAsksAboveAnyPopupBeforeItExits) {
     AppFixture app;
     app.signIn();
     app.server.drop();
-    app.advance(SocketRequester::RECONNECT_INTERVAL);
+    app.advance(SocketRequester::reconnectInterval);
 
     EXPECT_FALSE(app.key(KeyCode::ENTER));
     EXPECT_TRUE(app.key(KeyCode::BACK));

@@ -12,18 +12,18 @@ struct FakePlayback : Playback {
 
     std::string name;
     double volume = 1;
-    bool isLooping = false;
+    int playCount = 1;
     bool isStopped = false;
 };
 
 /// Keeps a record of what was played.
 class FakeAudio : public Audio {
 public:
-    std::shared_ptr<Playback> play(const Sound& sound, double volume, bool isLooping) override {
+    std::shared_ptr<Playback> play(const Sound& sound, double volume, int playCount) override {
         const auto& playback = playbacks.emplace_back(std::make_shared<FakePlayback>());
         playback->name = sound.name;
         playback->volume = volume;
-        playback->isLooping = isLooping;
+        playback->playCount = playCount;
         return playback;
     }
 

@@ -13,7 +13,7 @@ struct SilentPlayback : Playback {
 
 } // namespace
 
-std::shared_ptr<Playback> EffectLog::play(const Sound& sound, double, bool) {
+std::shared_ptr<Playback> EffectLog::play(const Sound& sound, double, int) {
     add("sound " + sound.name);
     return std::make_shared<SilentPlayback>();
 }

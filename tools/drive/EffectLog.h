@@ -11,7 +11,7 @@ namespace brelvan {
 /// Takes the place of the loudspeaker, the vibrator and the browser, and notes what would have left the client.
 class EffectLog : public Audio, public QtSystem {
 public:
-    std::shared_ptr<Playback> play(const Sound& sound, double volume, bool isLooping) override;
+    std::shared_ptr<Playback> play(const Sound& sound, double volume, int playCount) override;
     void openPage(const std::string& url) override;
     void vibrate(Milliseconds duration) override { add("vibrate " + std::to_string(duration)); }
     void exit() override { _hasExited = true; }

@@ -55,8 +55,8 @@ std::size_t groupCount(std::size_t digitCount) {
     return digitCount == 0 ? 0 : (digitCount - 1) / GROUP_LENGTH;
 }
 
-/// "1.5e+3" becomes "1500".
-std::string expandExponent(std::string_view amount) {
+/// Writes out an exponent: "1.5e+3" becomes "1500".
+std::string Number2String(std::string_view amount) {
     const auto pieces = split(amount, contains(amount, "e+") ? "e+" : "e");
     if (pieces.size() != 2)
         return std::string(amount);
@@ -85,19 +85,19 @@ double FormatUtil::toChips(std::string_view chipsValue) {
 }
 
 std::string FormatUtil::formatDigits(double chips) {
-    return expandExponent(numberText(chips));
+    return Number2String(numberText(chips));
 }
 
 std::string FormatUtil::formatChips(std::string_view chipsValue) {
-    return withCurrencySign(formatCurrencyComas(expandExponent(chipsValue)));
+    return withCurrencySign(formatCurrencyComas(Number2String(chipsValue)));
 }
 
 std::string FormatUtil::formatChipsWithNames(std::string_view chipsValue) {
-    return withCurrencySign(formatCurrencyWithNames(expandExponent(chipsValue), true, ""));
+    return withCurrencySign(formatCurrencyWithNames(Number2String(chipsValue), true, ""));
 }
 
 std::string FormatUtil::formatCutChipsWithNames(std::string_view chipsValue) {
-    return withCurrencySign(formatCurrencyWithNames(expandExponent(chipsValue), true, "", CUT_ACCURACY));
+    return withCurrencySign(formatCurrencyWithNames(Number2String(chipsValue), true, "", CUT_ACCURACY));
 }
 
 std::string FormatUtil::formatCurrencyComas(std::string_view currency) {

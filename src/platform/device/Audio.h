@@ -26,7 +26,8 @@ class Audio {
 public:
     virtual ~Audio() = default;
 
-    virtual std::shared_ptr<Playback> play(const Sound& sound, double volume, bool isLooping) = 0;
+    /// Plays the sound `playCount` times in a row.
+    virtual std::shared_ptr<Playback> play(const Sound& sound, double volume, int playCount) = 0;
 };
 
 } // namespace brelvan

@@ -23,10 +23,10 @@ QtAudio::QtAudio() {
 
 QtAudio::~QtAudio() = default;
 
-std::shared_ptr<Playback> QtAudio::play(const Sound& sound, double volume, bool isLooping) {
+std::shared_ptr<Playback> QtAudio::play(const Sound& sound, double volume, int playCount) {
     if (!_feedTimer.isActive())
         _feedTimer.start();
-    return _mixer.play(sound, volume, isLooping);
+    return _mixer.play(sound, volume, playCount);
 }
 
 void QtAudio::open() {

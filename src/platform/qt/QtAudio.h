@@ -16,7 +16,7 @@ public:
     QtAudio();
     ~QtAudio() override;
 
-    std::shared_ptr<Playback> play(const Sound& sound, double volume, bool isLooping) override;
+    std::shared_ptr<Playback> play(const Sound& sound, double volume, int playCount) override;
 
 private:
     void open();

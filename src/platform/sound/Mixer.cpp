@@ -10,7 +10,7 @@ namespace brelvan {
 
 class Mixer::Voice : public Playback {
 public:
-    Voice(const Sound& sound, bool isLooping) : _wave(Wave::parse(sound.wav)), _isLooping(isLooping) {}
+    Voice(const Sound& sound, int playCount) : _wave(Wave::parse(sound.wav)), _playsLeft(playCount) {}
 
     void stop() override { _wave.reset(); }
     void setVolume(double volume) override { _volume = volume > 0 ? std::min(volume, 1.0) : 0; }
@@ -26,23 +26,24 @@ public:
                                         _position - std::floor(_position));
 
         _position += static_cast<double>(_wave->sampleRate()) / sampleRate;
-        if (_isLooping)
+        if (_position >= static_cast<double>(frameCount)) {
             _position = std::fmod(_position, frameCount);
-        else if (_position >= static_cast<double>(frameCount))
-            stop();
+            if (--_playsLeft <= 0)
+                stop();
+        }
         return sample * _volume;
     }
 
 private:
     std::optional<Wave> _wave;
-    bool _isLooping;
+    int _playsLeft;
     double _volume = 1;
     /// In the wave's frames.
     double _position = 0;
 };
 
-std::shared_ptr<Playback> Mixer::play(const Sound& sound, double volume, bool isLooping) {
-    const auto& voice = _voices.emplace_back(std::make_shared<Voice>(sound, isLooping));
+std::shared_ptr<Playback> Mixer::play(const Sound& sound, double volume, int playCount) {
+    const auto& voice = _voices.emplace_back(std::make_shared<Voice>(sound, playCount));
     voice->setVolume(volume);
     return voice;
 }

@@ -12,7 +12,7 @@ namespace brelvan {
 class Mixer : public Audio {
 public:
     /// A sound that cannot be read is silent.
-    std::shared_ptr<Playback> play(const Sound& sound, double volume, bool isLooping) override;
+    std::shared_ptr<Playback> play(const Sound& sound, double volume, int playCount) override;
 
     /// The next samples of the stream.
     void fill(std::span<std::int16_t> samples, int sampleRate);

@@ -168,7 +168,7 @@ TEST(CasinoPreloaderScreen, ReportsAnUnreachableServerAndGetsInOnceItIsBack) {
     app.tap("reconnectionDialog.closeButton");
     EXPECT_THAT(app.popups(), IsEmpty());
 
-    app.advance(SocketRequester::RECONNECT_INTERVAL);
+    app.advance(SocketRequester::reconnectInterval);
     acceptLogin(app);
     EXPECT_EQ(app.screenId(), "start");
 }

@@ -67,7 +67,7 @@ TEST_F(ProtocolModelTest, LogsInOnEveryConnectionAndAnnouncesEachStepOnce) {
                                                        "user 77", "ok", "lobby", "after"));
 
     server.drop();
-    runtime.advance(SocketRequester::RECONNECT_INTERVAL);
+    runtime.advance(SocketRequester::reconnectInterval);
     server.accept();
     EXPECT_THAT(server.takeRequests(), ElementsAre("1||77||secret||"));
     server.send("1||Session expired||");
@@ -94,7 +94,7 @@ TEST_F(ProtocolModelTest, OnlyAReloadMessageEndsTheConnectionAndThenForGood) {
     EXPECT_TRUE(session.isConnected());
 
     server.send("49||Signed in elsewhere||1||");
-    runtime.advance(10 * SocketRequester::RECONNECT_INTERVAL);
+    runtime.advance(10 * SocketRequester::reconnectInterval);
     EXPECT_EQ(server.connection().state, FakeConnection::State::Closed);
 }
 

@@ -79,12 +79,12 @@ TEST_F(LoopbackSessionTest, LogsInAgainAfterAnOutageOfSeveralAttempts) {
     peer->disconnectFromHost();
     expectFirings("disconnect()");
     for (int attempt = 0; attempt < 3; ++attempt) {
-        runtime.advance(SocketRequester::RECONNECT_INTERVAL);
+        runtime.advance(SocketRequester::reconnectInterval);
         expectFirings("startConnect() error('Socket IO error! Connection refused')");
     }
 
     ASSERT_TRUE(server.listen(address, port));
-    runtime.advance(SocketRequester::RECONNECT_INTERVAL);
+    runtime.advance(SocketRequester::reconnectInterval);
     logIn();
 }
 

@@ -32,19 +32,22 @@ TEST(Mixer, AddsSoundsAtTheirVolumesWithoutWrappingRound) {
     const std::string loud = waveOf({30000, -30000, 100});
     const std::string brief = waveOf({20000, 2000});
     Mixer mixer;
-    mixer.play({"loud", loud}, 1, false);
-    mixer.play({"brief", brief}, 0.5, false);
+    mixer.play({"loud", loud}, 1, 1);
+    mixer.play({"brief", brief}, 0.5, 1);
 
     EXPECT_THAT(take(mixer, 4), ElementsAre(32767, -29000, 100, 0));
     EXPECT_TRUE(mixer.isSilent());
 }
 
-TEST(Mixer, ResamplesAndLoopsUntilStopped) {
+TEST(Mixer, ResamplesAndRepeatsUntilItsCountOrAStop) {
     const std::string ramp = waveOf({0, 100});
     Mixer mixer;
-    const auto playback = mixer.play({"ramp", ramp}, 1, true);
-    EXPECT_THAT(take(mixer, 6, RATE * 2), ElementsAre(0, 50, 100, 100, 0, 50));
+    mixer.play({"ramp", ramp}, 1, 2);
+    EXPECT_THAT(take(mixer, 10, RATE * 2), ElementsAre(0, 50, 100, 100, 0, 50, 100, 100, 0, 0));
+    EXPECT_TRUE(mixer.isSilent());
 
+    const auto playback = mixer.play({"ramp", ramp}, 1, 2);
+    EXPECT_THAT(take(mixer, 1), ElementsAre(0));
     playback->stop();
     EXPECT_THAT(take(mixer, 1), ElementsAre(0));
     EXPECT_TRUE(mixer.isSilent());
@@ -55,7 +58,7 @@ TEST(Mixer, AFileThatIsCutShortIsSilent) {
     for (std::size_t size = 0; size < file.size(); ++size) {
         const std::string cut = file.substr(0, size);
         Mixer mixer;
-        mixer.play({"cut", cut}, 1, true);
+        mixer.play({"cut", cut}, 1, 2);
         EXPECT_THAT(take(mixer, 1), ElementsAre(0)) << size;
     }
 }

@@ -8,6 +8,12 @@
 
 namespace brelvan {
 
+namespace {
+
+constexpr int LOOP_PLAY_COUNT = 1000;
+
+} // namespace
+
 std::shared_ptr<Playback> AudioManager::playSound(std::string_view name, std::string_view channel) {
     return isAudible(_sound) || isPlaySoundOnTurnedOff ? play(_sound, name, channel, false) : nullptr;
 }
@@ -70,7 +76,7 @@ std::shared_ptr<Playback> AudioManager::play(Group& group, std::string_view name
     const auto asset = isInitialized() ? systemManager()->resourceManager()->getView(name) : nullptr;
     if (!asset || !asset->sound())
         return nullptr;
-    auto playback = device().audio.play(*asset->sound(), realVolume(group), isLoop);
+    auto playback = device().audio.play(*asset->sound(), realVolume(group), isLoop ? LOOP_PLAY_COUNT : 1);
     DictionaryUtil::setToComplexDictionary(group.playbacks, std::string(channel), std::string(name), playback);
     return playback;
 }

@@ -69,17 +69,21 @@ bool PopupManager::checkInitialized() const {
     return isInitialized();
 }
 
-bool PopupManager::adopt(const std::shared_ptr<SimpleComponent>& component, std::shared_ptr<DisplayObject> view,
+bool PopupManager::adopt(const std::shared_ptr<SimpleComponent>& component, const std::shared_ptr<DisplayObject>& view,
                          const PopupSetup& setup) {
     if (!checkInitialized() || !view)
         return false;
     component->initialize(systemManager());
-    component->id = idOf(*view);
+    const DisplayObject& drawn = *view;
+    component->id = idOf(drawn);
     _popupContainer->addChild(view);
     for (const PopupSetting& setting : setup)
         setting.apply(*component);
-    component->setViewObject(std::move(view));
-    enlist({component->id, component, setup});
+    component->setViewObject(view);
+    if (component->id.empty())
+        Logger::log_warning("WARNING! Cannot auto assign id to popup! new_id:" + getQualifiedClassName(typeid(drawn)));
+    else
+        enlist({component->id, component, setup});
     return true;
 }
 
@@ -89,7 +93,7 @@ void PopupManager::enlist(Entry entry) {
         return;
     if (entry.id.empty())
         entry.id = view->name();
-    if (!acceptsId(entry.id, *view))
+    if (!acceptsId(entry.id))
         return;
 
     const std::string component = entry.component->toString();
@@ -101,10 +105,8 @@ void PopupManager::enlist(Entry entry) {
     _popups.push_back(std::move(entry));
 }
 
-bool PopupManager::acceptsId(const std::string& id, const DisplayObject& view) const {
-    if (id.empty() && idOf(view).empty())
-        Logger::log_warning("WARNING! Cannot auto assign id to popup! new_id:" + getQualifiedClassName(typeid(view)));
-    else if (id.empty())
+bool PopupManager::acceptsId(const std::string& id) const {
+    if (id.empty())
         Logger::log_warning("WARNING! Cannot register popup with empty id! id:");
     else if (const auto registered = find(id))
         Logger::log_warning("WARNING! Popup with id:" + id, " already registered! registered:" + textForm(registered));

@@ -19,9 +19,9 @@ public:
     ///
     /// Null for a null view. When the id is refused the popup comes back bound, but the manager does not keep it.
     template <std::derived_from<SimpleComponent> Popup = Message>
-    std::shared_ptr<Popup> createAndRegisterPopup(std::shared_ptr<DisplayObject> view, const PopupSetup& setup = {}) {
+    std::shared_ptr<Popup> createAndRegisterPopup(const std::shared_ptr<DisplayObject>& view, const PopupSetup& setup = {}) {
         auto popup = std::make_shared<Popup>();
-        return adopt(popup, std::move(view), setup) ? popup : nullptr;
+        return adopt(popup, view, setup) ? popup : nullptr;
     }
 
     /// The same with a new view of that class.
@@ -64,10 +64,10 @@ private:
     };
 
     bool checkInitialized() const;
-    bool adopt(const std::shared_ptr<SimpleComponent>& component, std::shared_ptr<DisplayObject> view,
+    bool adopt(const std::shared_ptr<SimpleComponent>& component, const std::shared_ptr<DisplayObject>& view,
                const PopupSetup& setup);
     void enlist(Entry entry);
-    bool acceptsId(const std::string& id, const DisplayObject& view) const;
+    bool acceptsId(const std::string& id) const;
     std::shared_ptr<SimpleComponent> find(std::string_view id) const;
     SimpleComponent* showPopup(std::string_view id);
     SimpleComponent* hidePopup(std::string_view id);

@@ -42,7 +42,7 @@ void SocketRequester::initialize(const std::string& serverURL, int port) {
     _socketSubscriptions.add(_socket->connectSignal, this, &SocketRequester::socket_connectHandler);
     _socketSubscriptions.add(_socket->closeSignal, this, &SocketRequester::socket_closeHandler);
     _socketSubscriptions.add(_socket->dataSignal, this, &SocketRequester::socket_dataHandler);
-    _socketSubscriptions.add(_socket->errorSignal, this, &SocketRequester::socket_errorHandler);
+    _socketSubscriptions.add(_socket->errorSignal, this, &SocketRequester::socket_ioErrorHandler);
     _socketSubscriptions.add(_reconnectTimer.tickSignal(), this, &SocketRequester::connect);
 }
 
@@ -160,7 +160,7 @@ void SocketRequester::socket_dataHandler(const std::string& data) {
     _receiveDataSignal.dispatch(text);
 }
 
-void SocketRequester::socket_errorHandler(const std::string& description) {
+void SocketRequester::socket_ioErrorHandler(const std::string& description) {
     Logger::log(Logger::ERR, "@ERROR! @ScktRq@ Socket IO error event", description);
     const unsigned changesBefore = _connectionChanges;
     _errorSignal.dispatch("Socket IO error! " + description);

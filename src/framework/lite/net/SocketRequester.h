@@ -16,7 +16,7 @@ class TextSocket;
 /// on, every close and every failed attempt is followed by a new attempt. Listeners may call back into it.
 class SocketRequester {
 public:
-    static constexpr Milliseconds RECONNECT_INTERVAL = 2000;
+    static constexpr Milliseconds reconnectInterval = 2000;
     /// How much of each end of a long received text reaches the log.
     static constexpr std::size_t LOG_DISPLAY_LENGTH = 500;
 
@@ -72,10 +72,10 @@ private:
     void socket_connectHandler();
     void socket_closeHandler();
     void socket_dataHandler(const std::string& data);
-    void socket_errorHandler(const std::string& description);
+    void socket_ioErrorHandler(const std::string& description);
 
     std::unique_ptr<TextSocket> _socket;
-    Timer _reconnectTimer{RECONNECT_INTERVAL, Timer::ONCE};
+    Timer _reconnectTimer{reconnectInterval, Timer::ONCE};
     std::string _serverURL;
     int _port = 0;
     bool _isConnecting = false;

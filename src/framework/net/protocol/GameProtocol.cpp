@@ -27,6 +27,14 @@ void checkRequestType(const std::string& parameterName, int type, std::span<cons
                                   "! acceptableValues:" + join(values, ","));
 }
 
+/// A lone bar has no escape. At the end of a field the server reads it as the start of the next one, which it would
+/// spoil or, before another bar, push out of its place.
+std::string_view withoutLoneLastBar(std::string_view field) {
+    const std::size_t barCount = field.size() - (field.find_last_not_of('|') + 1);
+    field.remove_suffix(barCount % 2);
+    return field;
+}
+
 void logRequest(std::string_view label, const RequestMessage& message, std::string_view detail = {}) {
     Logger::log(Logger::FLOW,
                 std::string(">>@@").append(label).append(" command:").append(message.head()).append(detail));
@@ -136,9 +144,9 @@ void GameProtocol::createPrivateRoom(std::string_view roomName, std::string_view
                                      std::string_view minBuyin, std::string_view maxBuyin, std::string_view smallBlind,
                                      std::string_view bigBlind, std::string_view maxPlayers) {
     RequestMessage message(CommandRequest::CREATE_PRIVATE_ROOM);
-    message.addFreeText(roomName).addFreeTextPassword(roomPassword);
+    message.addFreeText(withoutLoneLastBar(roomName)).addFreeTextPassword(withoutLoneLastBar(roomPassword));
     for (const std::string_view field : {minBuyin, maxBuyin, smallBlind, bigBlind, maxPlayers})
-        message.addFreeText(field);
+        message.addFreeText(withoutLoneLastBar(field));
     request("CREATE_PRIVATE_ROOM", message);
 }
 

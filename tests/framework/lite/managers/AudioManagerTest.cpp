@@ -34,7 +34,7 @@ TEST_F(AudioManagerTest, ASoundReplacesOnlyItselfOnItsOwnChannel) {
     audio.playMusic("tune", "", true);
     audio.stopAllSound();
     EXPECT_EQ(heard(), (Events{"stopped", "stopped", "stopped", "stopped", "1"}));
-    EXPECT_TRUE(t.audio.playbacks.back()->isLooping);
+    EXPECT_EQ(t.audio.playbacks.back()->playCount, 1000);
 }
 
 TEST_F(AudioManagerTest, SwitchesAndVolumesReachWhatIsPlaying) {

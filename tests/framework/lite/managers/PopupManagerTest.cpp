@@ -78,6 +78,10 @@ TEST_F(PopupManagerTest, RefusesAViewWithoutAnIdOfItsOwn) {
 
     popups.createAndRegisterPopup(*AssetClass::plainContainer());
     EXPECT_THAT(takeTraces(), hasLineWith("WARNING! Cannot auto assign id to popup!"));
+    const auto nameless = std::make_shared<Message>();
+    nameless->setViewObject(viewNamed(""));
+    popups.registerPopup(nameless);
+    EXPECT_THAT(takeTraces(), hasLineWith("WARNING! Cannot register popup with empty id!"));
     EXPECT_FALSE(popups.createAndRegisterPopup(nullptr));
     EXPECT_FALSE(PopupManager().createAndRegisterPopup(viewNamed("early")));
 }

@@ -42,6 +42,7 @@ TEST_F(GameProtocolTest, SendsTheExactTextOfEachRequest) {
         {[&] { p.playNow(); }, "47||"},
         {[&] { p.createPrivateRoom("a||", "b,,", "1", "2", "3", "4", "5||"); },
          "54||a&dbstick&||b&dbcomma&||1||2||3||4||5&dbstick&||"},
+        {[&] { p.createPrivateRoom("a|", "|b|||", "|", "2", "3", "4", "5"); }, "54||a|||b&dbstick&||||2||3||4||5||"},
         {[&] { p.headsUp(1, user); }, "55||1||" + record + "||"},
         {[&] { p.getUserInfoByPlace(0); }, "56||0||"},
         {[&] { p.updateUserInfo(); }, "58||"},

@@ -94,13 +94,13 @@ void Button::applyHandCursor() const {
 }
 
 void Button::setOver(bool isOver) {
-    _isOver = isOver;
+    _isOver = isOver && viewObject();
     stateChange();
     announce(isOver ? _overSignal : _outSignal);
 }
 
 void Button::setPressed(bool isPressed) {
-    _isPressed = isPressed;
+    _isPressed = isPressed && viewObject();
     stateChange();
 }
 

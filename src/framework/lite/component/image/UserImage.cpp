@@ -36,6 +36,8 @@ void UserImage::assignView() {
     reset();
 
     subscriptions.add(_loader->completeSignal(), [this] {
+        if (!_loader)
+            return;
         showPicture(true);
         fitPicture();
     });

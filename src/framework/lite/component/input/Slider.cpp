@@ -30,10 +30,10 @@ void Slider::assignView() {
     if (isAutoRail)
         addAutomaticRail();
     bindDrag();
-    subscriptions.add(bind(_plusButton, plusButtonName).clickSignal(), [this] { nudge(1); });
-    subscriptions.add(bind(_minusButton, minusButtonName).clickSignal(), [this] { nudge(-1); });
+    subscriptions.add(bind(_plusButton, directChild(plusButtonName)).clickSignal(), [this] { nudge(1); });
+    subscriptions.add(bind(_minusButton, directChild(minusButtonName)).clickSignal(), [this] { nudge(-1); });
 
-    _valueText = child<TextField>(valueTextName);
+    _valueText = std::dynamic_pointer_cast<TextField>(directChild(valueTextName));
     if (_valueText && _valueText->isInput()) {
         _valueText->setRestrict("0123456789");
         subscriptions.add(_valueText->changeSignal(), [this] { setCurrentValue(toNumber(childText(valueTextName))); });
@@ -59,12 +59,17 @@ void Slider::onValueChange() {
     _valueChangeSignal.dispatch(*this);
 }
 
+std::shared_ptr<DisplayObject> Slider::directChild(std::string_view name) const {
+    const auto clip = movieClip();
+    return clip ? clip->childByName(name) : nullptr;
+}
+
 void Slider::addAutomaticRail() const {
     const auto clip = movieClip();
-    const auto plus = child(plusButtonName);
-    const auto minus = child(minusButtonName);
-    const auto thumb = child(dragName);
-    if (!clip || child(railName) || !plus || !minus || !thumb)
+    const auto plus = directChild(plusButtonName);
+    const auto minus = directChild(minusButtonName);
+    const auto thumb = directChild(dragName);
+    if (child(railName) || !plus || !minus || !thumb)
         return;
 
     const bool isWide = clip->width() > clip->height();

@@ -48,6 +48,7 @@ protected:
     void onValueChange() override;
 
 private:
+    std::shared_ptr<DisplayObject> directChild(std::string_view name) const;
     void addAutomaticRail() const;
     void bindDrag();
     void followDrag();

@@ -82,12 +82,13 @@ private:
     int _missingBytes = 0;
 };
 
-void appendPair(std::string& text, int value) {
+/// Appends the two characters of a value.
+void byte2code(std::string& text, int value) {
     utf8::append(text, value % BASE + ZERO_DIGIT);
     utf8::append(text, value / BASE + ZERO_DIGIT);
 }
 
-int pairValue(int low, int high) {
+int code2byte(int low, int high) {
     return (high - ZERO_DIGIT) * BASE + (low - ZERO_DIGIT);
 }
 
@@ -97,7 +98,7 @@ std::string unscramble(const Units& units, const std::string& evenKey, const std
     KeyStream key(isEvenPairCount ? evenKey : oddKey);
     TextAssembler assembler((units.size() + 1) / 2);
     for (std::size_t i = 0; i < units.size(); i += 2) {
-        const int value = i + 1 < units.size() ? pairValue(units[i], units[i + 1]) : 0;
+        const int value = i + 1 < units.size() ? code2byte(units[i], units[i + 1]) : 0;
         const int byte = value ^ key.next();
         assembler.add(byte < 0 ? byte + BYTE_RANGE : byte);
     }
@@ -117,7 +118,7 @@ std::string DataCodec::encrypt(std::string_view data) const {
     std::string scrambled;
     scrambled.reserve(2 * units.size());
     for (const char16_t unit : units)
-        appendPair(scrambled, unit ^ key.next());
+        byte2code(scrambled, unit ^ key.next());
     return scrambled;
 }
 

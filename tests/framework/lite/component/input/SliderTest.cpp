@@ -99,6 +99,15 @@ TEST_F(SliderTest, ButtonsAndTypingChangeTheValue) {
     EXPECT_EQ(takeEvents(), Events{"1000"});
 }
 
+TEST_F(SliderTest, AnEmptyNameLeavesItsButtonOut) {
+    const auto view = slider.viewObject();
+    slider.setViewObject(nullptr);
+    slider.plusButtonName = "";
+    slider.setViewObject(view);
+    t.drag(*thumb, {TRAVEL / 2, 0});
+    EXPECT_EQ(slider.currentValue(), 0.5);
+}
+
 TEST_F(SliderTest, MayBeUnboundByItsOwnDrag) {
     subscriptions.add(slider.valueChangeSignal(), [this] { slider.setViewObject(nullptr); });
     t.drag(*thumb, {100, 0});
