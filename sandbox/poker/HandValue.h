@@ -35,6 +35,7 @@ public:
     /// Such as "Full House, Kings over Twos".
     std::string description() const;
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): the check mistakes the 0 in the comparison that the compiler writes.
     auto operator<=>(const HandValue&) const = default;
 
 private:

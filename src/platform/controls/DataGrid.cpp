@@ -45,8 +45,8 @@ std::vector<std::size_t> sortedIndexes(const std::vector<DataGrid::Row>& rows, s
 
 } // namespace
 
-DataGrid::DataGrid(const Look& look)
-    : _look(look), _rendererFactory([] { return std::make_shared<RowRenderer>(); }),
+DataGrid::DataGrid(Look look)
+    : _look(std::move(look)), _rendererFactory([] { return std::make_shared<RowRenderer>(); }),
       _tapArea(std::make_shared<Shape>()), _window(std::make_shared<Shape>()), _rowLayer(std::make_shared<Sprite>()),
       _indicator(std::make_shared<Shape>(Rect{}, BoxStyle::solid(INDICATOR_COLOR, INDICATOR_WIDTH / 2))) {
     addChild(_tapArea);

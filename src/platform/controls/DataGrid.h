@@ -37,7 +37,7 @@ public:
     /// Texts are compared by their 16-bit code units, so "10" comes before "9".
     enum class Comparison { Text, Number };
 
-    explicit DataGrid(const Look& look);
+    explicit DataGrid(Look look);
 
     /// Empty for a column that the row is too short for.
     static std::string_view cellText(const Row& row, std::size_t column);
@@ -75,7 +75,7 @@ public:
     double maxVerticalScrollPosition() const;
     void setVerticalScrollPosition(double position);
 
-    Rect localBounds() const override { return {0, 0, _look.width, _look.height}; }
+    Rect localBounds() const final { return {0, 0, _look.width, _look.height}; }
 
 private:
     std::optional<std::size_t> rowAt(const PointerEvent& event) const;
