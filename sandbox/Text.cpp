@@ -7,7 +7,7 @@ namespace brelvan::sandbox {
 
 std::vector<std::string> split(std::string_view text, std::string_view separator) {
     std::vector<std::string> pieces;
-    for (auto cut = text.find(separator); cut != text.npos; cut = text.find(separator)) {
+    for (auto cut = text.find(separator); cut != std::string_view::npos; cut = text.find(separator)) {
         pieces.emplace_back(text.substr(0, cut));
         text.remove_prefix(cut + separator.size());
     }

@@ -352,6 +352,7 @@ Message Dealer::seatMessage(int seat) const {
 
 Message Dealer::cardsMessage(const std::vector<int>& seats) const {
     std::vector<std::string> items;
+    items.reserve(seats.size());
     for (const int seat : seats)
         items.push_back(std::to_string(seat) + ":" + cardCodes(_hand->contender(seat).cards));
     return Message(reply::SHOW_CARDS, join(items, ";"));

@@ -34,7 +34,7 @@ const Package* packageNamedIn(const std::string& proof) {
     for (std::size_t i = 0; i < PACKAGES.size(); ++i) {
         const std::string ending = "brelvan." + std::to_string(i + 1);
         const std::size_t found = proof.find(ending);
-        if (found != proof.npos && !parseInteger(proof.substr(found + ending.size(), 1)))
+        if (found != std::string_view::npos && !parseInteger(proof.substr(found + ending.size(), 1)))
             return &PACKAGES[i];
     }
     return nullptr;
@@ -47,7 +47,7 @@ std::string base64Decoded(std::string_view text) {
     int bitCount = 0;
     for (const char character : text) {
         const std::size_t digit = DIGITS.find(character);
-        if (digit == DIGITS.npos)
+        if (digit == std::string_view::npos)
             continue;
         bits = bits << 6 | static_cast<unsigned>(digit);
         if ((bitCount += 6) >= 8)

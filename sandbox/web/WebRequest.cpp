@@ -33,7 +33,7 @@ WebRequest::WebRequest(std::string_view target, std::string_view formBody) {
     }
     const std::size_t query = target.find('?');
     _path = percentDecoded(target.substr(0, query));
-    if (query != target.npos)
+    if (query != std::string_view::npos)
         readVariables(target.substr(query + 1));
     readVariables(formBody);
 }
@@ -45,7 +45,7 @@ std::string WebRequest::variable(const std::string& name) const {
 
 void WebRequest::readVariables(std::string_view text) {
     for (const std::string& pair : split(text, "&")) {
-        if (const std::size_t equals = pair.find('='); equals != pair.npos)
+        if (const std::size_t equals = pair.find('='); equals != std::string::npos)
             _variables[percentDecoded(pair.substr(0, equals))] = percentDecoded(pair.substr(equals + 1));
     }
 }

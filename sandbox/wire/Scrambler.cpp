@@ -31,7 +31,7 @@ std::optional<std::u32string> decodeUtf8(std::string_view bytes) {
             --awaited;
         } else {
             awaited = byte >= 0xE0 ? 2 : byte >= 0xC0 ? 1 : 0;
-            codes += awaited ? byte & (0x3F >> awaited) : byte;
+            codes.push_back(awaited ? byte & (0x3F >> awaited) : byte);
         }
     }
     return awaited ? std::nullopt : std::optional(codes);

@@ -19,7 +19,8 @@ public:
     ///
     /// Null for a null view. When the id is refused the popup comes back bound, but the manager does not keep it.
     template <std::derived_from<SimpleComponent> Popup = Message>
-    std::shared_ptr<Popup> createAndRegisterPopup(const std::shared_ptr<DisplayObject>& view, const PopupSetup& setup = {}) {
+    std::shared_ptr<Popup> createAndRegisterPopup(const std::shared_ptr<DisplayObject>& view,
+                                                  const PopupSetup& setup = {}) {
         auto popup = std::make_shared<Popup>();
         return adopt(popup, view, setup) ? popup : nullptr;
     }

@@ -76,6 +76,7 @@ void Container::addChild(std::shared_ptr<SimpleComponent> component) {
     _childByIdLookup.emplace(component->id, component);
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a reference could point into the list that the child leaves.
 void Container::removeChild(std::shared_ptr<SimpleComponent> component) {
     if (!component || getChild(component->id) != component)
         return;
