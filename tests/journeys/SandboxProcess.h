@@ -17,6 +17,8 @@ public:
     /// clients share one storage folder, unless the changes name another.
     std::string writeConfiguration(const nlohmann::json& changes = nlohmann::json::object()) const;
 
+    int id() const { return _process.id(); }
+
 private:
     TemporaryFolder _folder;
     ChildProcess _process;

@@ -1,12 +1,11 @@
 #include "platform/qt/QtPainter.h"
 
+#include "platform/core/Strings.h"
 #include "platform/qt/QtPictureDecoder.h"
 #include "platform/qt/QtTextShaper.h"
+#include "platform/qt/StyledBox.h"
 
-#include <QPainterPath>
-#include <QSemaphore>
 #include <QSvgRenderer>
-#include <QThreadPool>
 
 #include <algorithm>
 #include <cmath>
@@ -29,17 +28,6 @@ constexpr int UNSHARED_FILL_ROWS = 64;
 /// Transforms that differ by less than one part in this many share their rasters.
 constexpr double TRANSFORM_STEPS = 8192;
 
-/// Qt hands every fill of more than a few lines to its thread pool and waits, unless it is on that pool already. For
-/// the hundreds of small shapes of a drawing the hand-overs cost more than the fills, so this makes one for them all.
-void runWithoutParallelFills(const std::function<void()>& draw) {
-    QSemaphore done;
-    QThreadPool::globalInstance()->start([&] {
-        draw();
-        done.release();
-    });
-    done.acquire();
-}
-
 int toPixel(double coordinate) {
     constexpr double FAR_AWAY = 1e7;
     return std::isnan(coordinate) ? 0 : static_cast<int>(std::floor(std::clamp(coordinate, -FAR_AWAY, FAR_AWAY) + 0.5));
@@ -47,72 +35,6 @@ int toPixel(double coordinate) {
 
 QRect toPixels(const Rect& rect) {
     return {QPoint(toPixel(rect.x), toPixel(rect.y)), QPoint(toPixel(rect.right()) - 1, toPixel(rect.bottom()) - 1)};
-}
-
-QTransform toQt(const Matrix& m) {
-    return {m.a, m.b, m.c, m.d, m.tx, m.ty};
-}
-
-QColor toQt(Color color) {
-    return QColor::fromRgba(color.argb);
-}
-
-QImage transparentImage(QSize size) {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    return image;
-}
-
-bool isOpaque(const QImage& image) {
-    const auto* first = reinterpret_cast<const QRgb*>(image.constBits());
-    return std::all_of(first, first + image.sizeInBytes() / BYTES_PER_PIXEL,
-                       [](QRgb pixel) { return qAlpha(pixel) == 0xFF; });
-}
-
-void addRounded(QPainterPath& path, const QRectF& rect, double radius) {
-    const double fitting = std::clamp(radius, 0.0, std::max(0.0, std::min(rect.width(), rect.height()) / 2));
-    path.addRoundedRect(rect, fitting, fitting);
-}
-
-QPainterPath rounded(const QRectF& rect, double radius, double grownBy = 0) {
-    QPainterPath path;
-    addRounded(path, rect.adjusted(-grownBy, -grownBy, grownBy, grownBy), radius > 0 ? radius + grownBy : grownBy);
-    return path;
-}
-
-/// Rings, each reaching less far and adding a little darkness, make a shadow that fades smoothly.
-void drawShadow(QPainter& painter, const QRectF& box, const BoxStyle& style) {
-    constexpr double MAX_RINGS = 14;
-    const QRectF shadowBox = box.translated(0, style.shadowOffset);
-    const int rings = static_cast<int>(std::clamp(style.shadowSize * 1.5, 1.0, MAX_RINGS));
-    const double opacity = std::min(toQt(style.shadow).alphaF(), 0.99F);
-    const auto opacityAt = [&](int ring) { return opacity * std::pow(static_cast<double>(ring) / rings, 2); };
-
-    for (int ring = 1; ring <= rings; ++ring) {
-        QColor color = toQt(style.shadow);
-        color.setAlphaF(static_cast<float>(1 - (1 - opacityAt(ring)) / (1 - opacityAt(ring - 1))));
-        const QPainterPath outline = rounded(shadowBox, style.radius, style.shadowSize * (rings - ring + 0.5) / rings);
-        painter.fillPath(outline, color);
-    }
-    // It lies around the box, and does not show through a translucent one.
-    painter.setCompositionMode(QPainter::CompositionMode_DestinationOut);
-    painter.fillPath(rounded(box, style.radius, -0.5), Qt::black);
-    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-}
-
-void drawStyledBox(QPainter& painter, const QRectF& box, const BoxStyle& style) {
-    if (style.shadow.isVisible())
-        drawShadow(painter, box, style);
-
-    QLinearGradient fill(box.topLeft(), box.bottomLeft());
-    fill.setStops({{0, toQt(style.top)}, {1, toQt(style.bottom)}});
-    painter.fillPath(rounded(box, style.radius), style.top == style.bottom ? QBrush(toQt(style.top)) : QBrush(fill));
-
-    if (style.stroke.isVisible()) {
-        QPainterPath outline = rounded(box, style.radius);
-        outline.addPath(rounded(box, style.radius, -style.strokeWidth));
-        painter.fillPath(outline, toQt(style.stroke));
-    }
 }
 
 void appendToKey(std::string& key, std::string_view text) {
@@ -154,7 +76,8 @@ void QtPainter::beginMask(const Rect& rect, double radius) {
     _clip &= toPixels(_transform.isAxisAligned() ? bounds : bounds.roundedOut());
 
     if ((radius > 0 || !_transform.isAxisAligned()) && !_clip.isEmpty()) {
-        mask->layer = transparentImage(_clip.size());
+        mask->layer = QImage(_clip.size(), QImage::Format_ARGB32_Premultiplied);
+        mask->layer.fill(Qt::transparent);
         mask->layerPainter = std::make_unique<QPainter>(&mask->layer);
         _painter = mask->layerPainter.get();
         _painter->translate(-_clip.topLeft());
@@ -189,7 +112,8 @@ void QtPainter::drawStencil(const Mask& mask) {
     makeKey(mask.transform, "mask", mask.rect.width, mask.rect.height, mask.radius);
     if (!copyCached(mask.transform)) {
         drawAndCache(mask.transform, mask.rect, [&mask](QPainter& painter) {
-            painter.fillPath(rounded({0, 0, mask.rect.width, mask.rect.height}, mask.radius), Qt::black);
+            drawStyledBox(painter, {0, 0, mask.rect.width, mask.rect.height},
+                          BoxStyle::solid(Color::fromRgb(0), mask.radius));
         });
     }
 }
@@ -203,7 +127,7 @@ void QtPainter::drawBox(const Rect& rect, const BoxStyle& style) {
         style.radius == 0 && style.top == style.bottom && !style.stroke.isVisible() && !style.shadow.isVisible();
     if (isPlain && placement.isAxisAligned()) {
         _painter->setOpacity(_alpha);
-        _painter->fillRect(toPixels(placement.map(box)) & _clip, toQt(style.top));
+        _painter->fillRect(toPixels(placement.map(box)) & _clip, QColor::fromRgba(style.top.argb));
         return;
     }
 
@@ -251,16 +175,12 @@ void QtPainter::drawArt(const Rect& rect, const Art& art) {
     makeKey(placement, "art", rect.width, rect.height, art.id);
     if (copyCached(placement))
         return;
-    drawAndCache(placement, {0, 0, rect.width, rect.height}, [&](QPainter& painter) {
-        const auto render = [&] {
-            QSvgRenderer(QByteArray::fromStdString(art.svg)).render(&painter, QRectF(0, 0, rect.width, rect.height));
-        };
-        // Each thread that meets text would load the fonts anew.
-        if (art.svg.find("<text") == std::string::npos)
-            runWithoutParallelFills(render);
-        else
-            render();
-    });
+    const auto draw = [&](QPainter& painter) {
+        QSvgRenderer(QByteArray::fromStdString(art.svg)).render(&painter, QRectF(0, 0, rect.width, rect.height));
+    };
+    // Each thread that meets text would load the fonts anew.
+    const DrawOn where = contains(art.svg, "<text") ? DrawOn::ThisThread : DrawOn::ThreadPool;
+    drawAndCache(placement, {0, 0, rect.width, rect.height}, draw, where);
 }
 
 void QtPainter::drawPicture(const Rect& rect, const Picture& picture) {
@@ -294,7 +214,7 @@ void QtPainter::drawText(Point baseline, std::string_view text, const Font& font
         const double scale = font.size / QtTextShaper::REFERENCE_SIZE;
         painter.scale(scale, scale);
         painter.setFont(_shaper.face(font, text));
-        painter.setPen(toQt(color));
+        painter.setPen(QColor::fromRgba(color.argb));
         painter.setLayoutDirection(Qt::LeftToRight);
         painter.drawText(QPointF(), QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
     });
@@ -330,7 +250,7 @@ bool QtPainter::copyCached(const Matrix& placement) {
     return raster != nullptr;
 }
 
-void QtPainter::drawAndCache(const Matrix& placement, const Rect& extent, const Draw& draw) {
+void QtPainter::drawAndCache(const Matrix& placement, const Rect& extent, const Draw& draw, DrawOn where) {
     constexpr double ROUNDING_NOISE = 1e-6;
     const Matrix shape{placement.a, placement.b, placement.c, placement.d};
     QRect pixels = toPixels(shape.map(extent).grown(-ROUNDING_NOISE).roundedOut());
@@ -342,17 +262,7 @@ void QtPainter::drawAndCache(const Matrix& placement, const Rect& extent, const 
     if (pixels.isEmpty())
         return;
 
-    Raster raster{transparentImage(pixels.size()), pixels.topLeft()};
-    {
-        QPainter painter(&raster.image);
-        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-        painter.translate(-raster.offset);
-        painter.setTransform(toQt(shape), true);
-        draw(painter);
-    }
-    // An opaque picture is copied; only the others are blended.
-    if (isOpaque(raster.image))
-        raster.image.reinterpretAsFormat(QImage::Format_RGB32);
+    Raster raster{rasterize(pixels, shape, draw, where), pixels.topLeft()};
     copy(isTooBig ? raster : _cache.add(_key, std::move(raster)), placement);
 }
 

@@ -2,10 +2,10 @@
 
 #include "platform/device/Painter.h"
 #include "platform/qt/RasterCache.h"
+#include "platform/qt/Rasterize.h"
 
 #include <QPainter>
 
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -36,8 +36,6 @@ public:
     void drawText(Point baseline, std::string_view text, const Font& font, Color color) override;
 
 private:
-    using Draw = std::function<void(QPainter&)>;
-
     /// A mask in force. One that is no upright rectangle collects what is drawn in a layer of its own.
     struct Mask {
         QRect outerClip;
@@ -63,7 +61,7 @@ private:
     /// Copies the raster of the current key to the screen; false when there is none yet.
     bool copyCached(const Matrix& placement);
     /// Draws what lies within `extent` of the placement's coordinates, and keeps it under the current key.
-    void drawAndCache(const Matrix& placement, const Rect& extent, const Draw& draw);
+    void drawAndCache(const Matrix& placement, const Rect& extent, const Draw& draw, DrawOn where = DrawOn::ThisThread);
     void copy(const Raster& raster, const Matrix& placement);
 
     QtTextShaper& _shaper;

@@ -12,7 +12,8 @@ namespace brelvan {
 
 namespace {
 
-constexpr std::array PRICES = {0.99, 1.99, 4.99, 9.99, 19.99, 29.99, 49.99, 74.99, 99.99};
+/// What the game advertises.
+constexpr std::array PRICES = {5.0, 9.0, 12.5, 18.0, 25.0, 49.0, 49.0, 99.0, 199.0};
 
 /// A line of the file is the order id, the product id and the date, with blanks between them.
 std::optional<Till::Sale> parseSale(std::string_view line) {
