@@ -110,7 +110,7 @@ void readTimelineAttributes(Element& clip, Timeline& timeline) {
     for (const std::string& state : words(clip.text("states")))
         timeline.labels.push_back({state, ++frame});
     timeline.frameCount = std::max({timeline.frameCount, frame, toInt(clip.number("frames"))});
-    timeline.frameRate = std::min(clip.number("rate", timeline.frameRate), Timeline::STAGE_FRAME_RATE);
+    timeline.frameRate = std::clamp(clip.number("rate", timeline.frameRate), 1.0, Timeline::STAGE_FRAME_RATE);
     timeline.playsAtOnce = clip.flag("play", timeline.playsAtOnce);
 }
 

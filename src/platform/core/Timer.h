@@ -33,8 +33,6 @@ public:
     Milliseconds delay() const { return _delay; }
     /// A running timer starts the new delay at once.
     void setDelay(Milliseconds delay);
-    /// The same, but a tick that is already on its way keeps its time.
-    void setNextDelay(Milliseconds delay) { _delay = delay; }
 
     Signal<>& tickSignal() { return _tickSignal; }
 

@@ -66,7 +66,13 @@ void MovieClip::play() {
     if (_isPlaying || totalFrames() == 1)
         return;
     _isPlaying = true;
-    Runtime::current().frameClock().addPlaying(*this);
+    restartFrameTime();
+}
+
+void MovieClip::restartFrameTime() {
+    FrameClock& clock = Runtime::current().frameClock();
+    _dueStageFrame = static_cast<double>(clock.frameCount()) + _timeline->stageFramesPerFrame();
+    clock.addPlaying(*this);
 }
 
 void MovieClip::stop() {
@@ -94,16 +100,19 @@ void MovieClip::gotoAndPlay(std::string_view label) {
 }
 
 void MovieClip::jumpTo(int frame) {
-    _framePhase = 0;
+    if (_isPlaying)
+        restartFrameTime();
     enterFrame(std::clamp(frame, 1, totalFrames()));
 }
 
-void MovieClip::advance() {
-    _framePhase += _timeline->frameRate;
-    if (_framePhase < Timeline::STAGE_FRAME_RATE)
+void MovieClip::advance(std::int64_t stageFrame) {
+    const auto now = static_cast<double>(stageFrame);
+    if (now < _dueStageFrame)
         return;
-    _framePhase -= Timeline::STAGE_FRAME_RATE;
+    // After a stall the clip goes on from where it was; no frame is left out.
+    _dueStageFrame = std::max(_dueStageFrame + _timeline->stageFramesPerFrame(), now + 1);
     enterFrame(_currentFrame % totalFrames() + 1);
+    _advanceSignal.dispatch();
 }
 
 void MovieClip::enterFrame(int frame) {

@@ -40,6 +40,10 @@ public:
     void gotoAndPlay(int frame);
     void gotoAndPlay(std::string_view label);
 
+    /// Playing has reached the next frame. Unlike `enterFrameSignal`, this lets the program sleep between the frames
+    /// of a slow clip.
+    Signal<>& advanceSignal() { return _advanceSignal; }
+
 private:
     friend class FrameClock;
 
@@ -52,7 +56,9 @@ private:
     };
 
     void jumpTo(int frame);
-    void advance();
+    void restartFrameTime();
+    /// Moves on if the current frame has had its time.
+    void advance(std::int64_t stageFrame);
     void enterFrame(int frame);
     void showLayers();
     void buildLayer(std::size_t index);
@@ -63,8 +69,9 @@ private:
     std::vector<Track> _tracks;
     int _currentFrame = 1;
     bool _isPlaying = false;
-    /// Progress toward the next frame of a clip that is slower than the stage.
-    double _framePhase = 0;
+    /// The stage's frame on which a playing clip next moves on.
+    double _dueStageFrame = 0;
+    Signal<> _advanceSignal;
 };
 
 } // namespace brelvan

@@ -59,6 +59,7 @@ struct Timeline {
     };
 
     std::optional<int> frameOf(std::string_view label) const;
+    double stageFramesPerFrame() const { return STAGE_FRAME_RATE / frameRate; }
 
     /// The name in the library; empty for a clip that is written in place.
     std::string linkageName;

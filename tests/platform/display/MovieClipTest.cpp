@@ -38,6 +38,17 @@ TEST_F(MovieClipTest, TheStageRunsAtThirtyFramesASecondAndAClipMayBeSlower) {
     EXPECT_EQ(slow->currentFrame(), 121);
 }
 
+TEST_F(MovieClipTest, TheProgramSleepsBetweenASlowClipsFramesUntilSomebodyNeedsThem) {
+    const auto slow = TestRuntime::makeClip(R"(<clip frames="1000" rate="2" play="true"/>)");
+    world.advance(600);
+    EXPECT_EQ(world.runtime().nextWake(), world.clock.now() + 400);
+
+    const auto quick = TestRuntime::makeClip(R"(<clip frames="1000" play="true"/>)");
+    world.advance(400);
+    EXPECT_EQ(quick->currentFrame(), 13);
+    EXPECT_EQ(slow->currentFrame(), 3);
+}
+
 TEST_F(MovieClipTest, ANamedChildOutlivesItsFramesAndKeepsWhatCodeSet) {
     const auto clip = world.showClip(R"(<clip frames="5">
         <rect name="box" on="1-3 5"><key frame="1" x="0" y="0"/><key frame="5" x="40" y="80"/></rect></clip>)");

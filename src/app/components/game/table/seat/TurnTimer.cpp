@@ -7,7 +7,7 @@ namespace brelvan {
 
 namespace {
 
-/// The clips stop themselves on their first frame.
+/// The clips stop themselves on their first frame, and on their last.
 constexpr int FIRST_RUNNING_FRAME = 2;
 constexpr int WARNING_PERCENT = 62;
 
@@ -17,9 +17,10 @@ void TurnTimer::start(bool isFast, bool isCurrentUserInTurn) {
     hide();
     setChildVisible(isFast ? "timerFast" : "timer", true);
     _runningClip = child<MovieClip>(isFast ? "timerFast.mc" : "timer.coloured.mc");
-    if (_runningClip)
+    if (_runningClip) {
         _runningClip->gotoAndPlay(FIRST_RUNNING_FRAME);
-    subscriptions.add(DisplayObject::exitFrameSignal(), this, &TurnTimer::exitFrameSignalHandler);
+        subscriptions.add(_runningClip->advanceSignal(), this, &TurnTimer::clip_advanceSignalHandler);
+    }
 
     _soundFlag = isCurrentUserInTurn;
     if (isCurrentUserInTurn)
@@ -30,27 +31,22 @@ void TurnTimer::hide() {
     setChildVisible("timer", false);
     setChildVisible("timerFast", false);
     _soundFlag = false;
+    subscriptions.clear();
+    if (const auto clip = std::exchange(_runningClip, nullptr))
+        clip->stop();
 }
 
 void TurnTimer::unassignView() {
-    if (const auto clip = std::exchange(_runningClip, nullptr))
-        clip->stop();
+    hide();
     SimpleComponent::unassignView();
 }
 
-void TurnTimer::exitFrameSignalHandler() {
-    if (!_runningClip) {
-        subscriptions.clear();
+void TurnTimer::clip_advanceSignalHandler() {
+    if (!_runningClip)
         return;
-    }
-    const int frame = _runningClip->currentFrame();
-    const int frameCount = _runningClip->totalFrames();
-    if (frame * 100 > frameCount * WARNING_PERCENT && std::exchange(_soundFlag, false))
+    const bool isLate = _runningClip->currentFrame() * 100 > _runningClip->totalFrames() * WARNING_PERCENT;
+    if (isLate && std::exchange(_soundFlag, false))
         systemManager()->audioManager()->playSound(TableSound::TIME_RUNNING_OUT);
-    if (frame == frameCount) {
-        _runningClip->stop();
-        subscriptions.clear();
-    }
 }
 
 } // namespace brelvan

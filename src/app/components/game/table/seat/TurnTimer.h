@@ -17,7 +17,7 @@ protected:
     void unassignView() override;
 
 private:
-    void exitFrameSignalHandler();
+    void clip_advanceSignalHandler();
 
     std::shared_ptr<MovieClip> _runningClip;
     /// The warning is still to come.
