@@ -15,8 +15,8 @@ Runtime* currentRuntime = nullptr;
 }
 
 Runtime::Runtime(const Device& device, const ClipLibrary& library, int screenWidth, int screenHeight)
-    : _device(device), _library(library), _scheduler(device.clock), _frameClock(std::make_unique<FrameClock>(device.clock)),
-      _tweens(std::make_unique<Tweens>()),
+    : _device(device), _library(library), _scheduler(device.clock),
+      _frameClock(std::make_unique<FrameClock>(device.clock)), _tweens(std::make_unique<Tweens>()),
       _stage(std::make_shared<Stage>(screenWidth, screenHeight, [this] { wakeSignal().dispatch(); })),
       _input(std::make_unique<InputRouter>(*_stage, device.clock)) {
     if (currentRuntime)

@@ -1,7 +1,9 @@
 #include "platform/standin/StandInBilling.h"
 
+#include "platform/device/Device.h"
+#include "platform/device/System.h"
+
 #include "platform/Runtime.h"
-#include "platform/core/Numbers.h"
 
 #include <algorithm>
 
@@ -44,7 +46,7 @@ void StandInBilling::consume(const std::string& productId) {
 std::optional<InAppBilling::ProductDetails> StandInBilling::productDetails(const std::string& productId) const {
     if (!_listedProducts.contains(productId) || !offers(productId))
         return std::nullopt;
-    return ProductDetails{"$" + numberText(*Till::priceOf(productId))};
+    return ProductDetails{device().system.formatCurrency(*Till::priceOf(productId), "en_US")};
 }
 
 std::optional<InAppBilling::PurchaseDetails> StandInBilling::purchaseDetails(const std::string& productId) const {

@@ -102,7 +102,7 @@ TEST(StandInBilling, AProductStaysOwnedOverARestartAndAFailedConsume) {
     billing.faults = {};
     billing.restore({"chips.2"});
     runtime.settle();
-    EXPECT_EQ(billing.productDetails("chips.2").value().price, "$9.00");
+    EXPECT_EQ(billing.productDetails("chips.2").value().price, "$9");
     EXPECT_THAT(billing.purchaseDetails("chips.2").value().json, HasSubstr("chips.2"));
 
     billing.consume("chips.2");

@@ -152,7 +152,7 @@ TEST_P(BothRoads, OpensFromTheSecondAnswerOnAndSendsAPurchaseOnce) {
     EXPECT_THAT(shop.popups(), IsEmpty());
     shop.tap("screen.getChipsButton");
     EXPECT_EQ(slotText("tit1"), "50 Trillion");
-    EXPECT_EQ(slotText("special1"), "$5.00");
+    EXPECT_EQ(slotText("special1"), "$5");
 
     shop.takeRequests();
     shop.buy(1);
@@ -313,7 +313,7 @@ TEST(AppStoreRoad, PricesInTheProductsLocaleAndPassesOverUnknownProducts) {
     shop.enter();
     shop.productStore.detailsSignal.dispatch(
         {{"a.2", 3.5, "de_DE"}, {"a.12", 1, "de_DE"}, {"a.0", 1, "de_DE"}, {"a.x", 1, "de_DE"}, {"", 1, ""}});
-    EXPECT_EQ(slotText("special1"), "$5.00");
+    EXPECT_EQ(slotText("special1"), "$5");
     EXPECT_EQ(slotText("special2"), "3.5 de_DE");
 }
 
