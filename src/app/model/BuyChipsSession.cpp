@@ -29,7 +29,7 @@ std::string BuyChipsSession::googleLicenseKey() const {
 
 std::optional<std::string> BuyChipsSession::userId() const {
     const ProtocolModel* model = protocolModel();
-    return model ? std::optional(model->userIdAuthorize) : std::nullopt;
+    return model && !model->userIdAuthorize.empty() ? std::optional(model->userIdAuthorize) : std::nullopt;
 }
 
 void BuyChipsSession::updateUserInfo() {

@@ -197,6 +197,23 @@ TEST_P(BothRoads, SettlesOnlyThePurchaseThatWasAnsweredOk) {
     EXPECT_THAT(shop.leftWithStore(), ElementsAre(testing::EndsWith("brelvan.2")));
 }
 
+TEST_P(BothRoads, CreditsTheBuyerWhenThePaymentEndsDuringTheNextLogin) {
+    Shop shop(GetParam());
+    shop.enter();
+    PopupHelper::settingsPopupShow();
+    shop.tap("settingsPopup.logoutFacebook");
+    shop.tap("screen.preloader.facebookLogin");
+    ASSERT_NE(shop.protocolModel.userIdAuthorize, "77");
+
+    if (GetParam() == Platform::Ios)
+        shop.productStore.purchase("com.varnhollow.brelvanmobile.brelvan.1");
+    else
+        shop.inAppBilling.purchase("pbrelvan.1");
+    shop.settle();
+    const FakeRequest& request = *shop.credits().at(0);
+    EXPECT_EQ(request.variable("userId") + request.variable("userid"), "77");
+}
+
 TEST_P(BothRoads, KeepsReceiptsAndSignaturesOutOfTheLog) {
     Shop shop(GetParam());
     shop.enter();
@@ -279,6 +296,21 @@ TEST(GooglePlayRoad, DoesNotConsumeANewPurchaseForTheOkOfAnEarlierOne) {
 
     shop.answer(earlier, "OK");
     EXPECT_THAT(shop.leftWithStore(), SizeIs(1));
+}
+
+TEST(GooglePlayRoad, OnlyConsumesACreditedPurchaseThatIsReportedAlreadyOwned) {
+    Shop shop(Platform::Android);
+    shop.enter();
+    shop.buy(1);
+    shop.inAppBilling.faults.restoreFails = true;
+    shop.answerAll("OK");
+    shop.inAppBilling.faults = {};
+
+    // The late answer to a second tap.
+    shop.inAppBilling.purchase("pbrelvan.1");
+    shop.settle();
+    EXPECT_THAT(shop.credits(), IsEmpty());
+    EXPECT_THAT(shop.leftWithStore(), IsEmpty());
 }
 
 TEST(AppStoreRoad, AsksForCreditWithTheEncodedReceipt) {

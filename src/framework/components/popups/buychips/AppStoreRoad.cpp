@@ -1,7 +1,6 @@
 #include "framework/components/popups/buychips/AppStoreRoad.h"
 
 #include "framework/components/popups/buychips/CreditClient.h"
-#include "framework/components/popups/buychips/IBuyChipsSession.h"
 #include "framework/lite/utils/log/Logger.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Strings.h"
@@ -12,7 +11,7 @@ namespace brelvan {
 
 namespace {
 
-constexpr char PACKAGE_PREFFIX[] = "com.varnhollow.brelvanmobile.brelvan.";
+constexpr char PACKAGE_PREFFIX_IOS[] = "com.varnhollow.brelvanmobile.brelvan.";
 constexpr char CREDIT_PATH[] = "/iospurchases/credit.php";
 
 /// The receipt stays out of the log.
@@ -31,8 +30,8 @@ void printTransaction(const ProductStore::Transaction& transaction) {
 
 } // namespace
 
-AppStoreRoad::AppStoreRoad(const IBuyChipsSession& session, CreditClient& credit)
-    : StoreRoad(PACKAGE_PREFFIX, session, credit), _iosStore(device().productStore) {
+AppStoreRoad::AppStoreRoad(CreditClient& credit)
+    : StoreRoad(PACKAGE_PREFFIX_IOS, credit), _iosStore(device().productStore) {
     subscriptions.add(_iosStore.detailsSignal, this, &AppStoreRoad::productIOSDetailsSucceeded);
     subscriptions.add(_iosStore.detailsFailedSignal, this, &AppStoreRoad::productIOSDetailsFailed);
     subscriptions.add(_iosStore.purchasedSignal, this, &AppStoreRoad::successTransactionEvent);
@@ -53,7 +52,7 @@ void AppStoreRoad::productIOSDetailsSucceeded(const std::vector<ProductStore::Pr
     Prices prices;
     for (const ProductStore::Product& product : products) {
         const int package = toInt(split(product.identifier, ".").back());
-        if (package >= 1 && package <= PACKAGE_COUNT)
+        if (package >= 1 && package <= BUY_ITEMS_NUM)
             prices[package - 1] = device().system.formatCurrency(product.price, product.priceLocale);
     }
     pricesSignal().dispatch(prices);
@@ -117,14 +116,14 @@ void AppStoreRoad::sendTransaction(const Transaction& transaction) {
         return;
     }
     Logger::log(Logger::FLOW, "Prepare sending");
-    if (const auto userId = session.userId())
-        makeRequestIOS(transaction, *userId);
+    if (userId)
+        makeRequestIOS(transaction);
 }
 
-void AppStoreRoad::makeRequestIOS(const Transaction& transaction, const std::string& userId) {
+void AppStoreRoad::makeRequestIOS(const Transaction& transaction) {
     HttpRequest request{.url = CreditClient::endpoint(CREDIT_PATH), .method = HttpRequest::Method::Post};
     request.variables = {
-        {"receipt", base64Encoded(transaction.receipt)}, {"userid", userId}, {"identifier", transaction.identifier}};
+        {"receipt", base64Encoded(transaction.receipt)}, {"userid", *userId}, {"identifier", transaction.identifier}};
     Logger::log(Logger::FLOW, "Request: " + request.url);
     credit.send(transaction.identifier, std::move(request), [this, identifier = transaction.identifier] {
         _creditedIdentifiers.insert(identifier);

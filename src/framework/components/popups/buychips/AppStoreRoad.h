@@ -11,7 +11,7 @@ namespace brelvan {
 /// one is finished only after its own "OK".
 class AppStoreRoad : public StoreRoad {
 public:
-    AppStoreRoad(const IBuyChipsSession& session, CreditClient& credit);
+    explicit AppStoreRoad(CreditClient& credit);
 
     void open() override;
     void buy(int package) override;
@@ -29,7 +29,7 @@ private:
 
     void getPendingTransaction();
     void sendTransaction(const Transaction& transaction);
-    void makeRequestIOS(const Transaction& transaction, const std::string& userId);
+    void makeRequestIOS(const Transaction& transaction);
     void finish(const std::string& identifier);
 
     ProductStore& _iosStore;

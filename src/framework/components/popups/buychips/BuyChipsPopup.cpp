@@ -13,6 +13,8 @@ namespace brelvan {
 void BuyChipsPopup::show(bool /*isModal*/) {
     if (StoreRoad* store = road()) {
         _storeSubscriptions.add(_credit.creditedSignal(), this, &BuyChipsPopup::credit_creditedSignalHandler);
+        // Taken now, since the store may answer after a logout, when the session holds another id.
+        store->userId = session->userId();
         store->open();
     }
 }
@@ -22,7 +24,7 @@ void BuyChipsPopup::assignView() {
     if (model)
         subscriptions.add(model->pricesXMLChangeSignal(), this, &BuyChipsPopup::model_pricesXMLChangeSignalHandler);
     bind(_earnChipsButton, earnChipsButtonName);
-    for (int package = 1; package <= StoreRoad::PACKAGE_COUNT; ++package)
+    for (int package = 1; package <= StoreRoad::BUY_ITEMS_NUM; ++package)
         bindSlot(package);
 }
 
@@ -45,13 +47,13 @@ StoreRoad* BuyChipsPopup::road() {
     switch (session ? session->store() : IBuyChipsSession::Store::None) {
     case IBuyChipsSession::Store::GooglePlay:
         if (!_googlePlayRoad) {
-            _googlePlayRoad = std::make_unique<GooglePlayRoad>(*session, _credit);
+            _googlePlayRoad = std::make_unique<GooglePlayRoad>(session->googleLicenseKey(), _credit);
             _storeSubscriptions.add(_googlePlayRoad->pricesSignal(), this, &BuyChipsPopup::fillFromGooglePlay);
         }
         return _googlePlayRoad.get();
     case IBuyChipsSession::Store::AppStore:
         if (!_appStoreRoad) {
-            _appStoreRoad = std::make_unique<AppStoreRoad>(*session, _credit);
+            _appStoreRoad = std::make_unique<AppStoreRoad>(_credit);
             _storeSubscriptions.add(_appStoreRoad->pricesSignal(), this, &BuyChipsPopup::fillFromAppStore);
         }
         return _appStoreRoad.get();
@@ -60,7 +62,7 @@ StoreRoad* BuyChipsPopup::road() {
 }
 
 void BuyChipsPopup::fillFromGooglePlay(const StoreRoad::Prices& prices) {
-    for (int package = 1; package <= StoreRoad::PACKAGE_COUNT; ++package) {
+    for (int package = 1; package <= StoreRoad::BUY_ITEMS_NUM; ++package) {
         const Slot& slot = slotOf(package);
         if (const auto& price = prices[package - 1]) {
             const std::string title = getTitleOfPackage(package);
@@ -77,14 +79,14 @@ void BuyChipsPopup::fillFromGooglePlay(const StoreRoad::Prices& prices) {
 }
 
 void BuyChipsPopup::fillFromAppStore(const StoreRoad::Prices& prices) {
-    for (int package = 1; package <= StoreRoad::PACKAGE_COUNT; ++package) {
+    for (int package = 1; package <= StoreRoad::BUY_ITEMS_NUM; ++package) {
         const Slot& slot = slotOf(package);
         if (const auto& price = prices[package - 1]) {
             setChildText(slot.titleText, getTitleOfPackage(package));
             setChildText(slot.priceText, *price);
         }
         // The last package stays on show, also without a title.
-        if (package < StoreRoad::PACKAGE_COUNT)
+        if (package < StoreRoad::BUY_ITEMS_NUM)
             setPackageVisible(package, !childText(slot.titleText).empty());
     }
     reveal();

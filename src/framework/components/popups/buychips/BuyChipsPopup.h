@@ -63,7 +63,7 @@ private:
     void credit_creditedSignalHandler();
 
     Button _earnChipsButton;
-    std::array<Slot, StoreRoad::PACKAGE_COUNT> _slots;
+    std::array<Slot, StoreRoad::BUY_ITEMS_NUM> _slots;
     XmlDocumentPtr _pricesXML;
     CreditClient _credit;
     std::unique_ptr<StoreRoad> _googlePlayRoad;

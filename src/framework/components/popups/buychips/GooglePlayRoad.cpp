@@ -1,7 +1,6 @@
 #include "framework/components/popups/buychips/GooglePlayRoad.h"
 
 #include "framework/components/popups/buychips/CreditClient.h"
-#include "framework/components/popups/buychips/IBuyChipsSession.h"
 #include "framework/lite/utils/log/Logger.h"
 #include "platform/device/Device.h"
 
@@ -14,8 +13,8 @@ constexpr char CREDIT_PATH[] = "/vyrpaypurchase/credit.php";
 
 } // namespace
 
-GooglePlayRoad::GooglePlayRoad(const IBuyChipsSession& session, CreditClient& credit)
-    : StoreRoad(PACKAGE_PREFFIX, session, credit), _iab(device().inAppBilling) {
+GooglePlayRoad::GooglePlayRoad(std::string publicKey, CreditClient& credit)
+    : StoreRoad(PACKAGE_PREFFIX, credit), _iab(device().inAppBilling), _publicKey(std::move(publicKey)) {
     subscriptions.add(_iab.initializedSignal, this, &GooglePlayRoad::onInitSuccess);
     subscriptions.add(_iab.initializeFailedSignal, this, &GooglePlayRoad::onInitError);
     subscriptions.add(_iab.restoredSignal, this, &GooglePlayRoad::onRestoreSuccess);
@@ -29,7 +28,7 @@ GooglePlayRoad::GooglePlayRoad(const IBuyChipsSession& session, CreditClient& cr
 
 void GooglePlayRoad::open() {
     _failedConsumes = 0;
-    _iab.initialize(session.googleLicenseKey());
+    _iab.initialize(_publicKey);
 }
 
 void GooglePlayRoad::buy(int package) {
@@ -68,7 +67,10 @@ void GooglePlayRoad::onPurchaseSuccess(const std::string& productId) {
 
 void GooglePlayRoad::onPuchaseAlreadyOwned(const std::string& productId) {
     Logger::log(Logger::FLOW, "Purchase completed earlier - item is already owned!");
-    onPurchaseSuccess(productId);
+    if (isCredited(productId))
+        _iab.restore({});
+    else
+        onPurchaseSuccess(productId);
 }
 
 void GooglePlayRoad::onPurchaseError() const {
@@ -88,13 +90,13 @@ void GooglePlayRoad::onConsumeError(const std::string& productId) {
 void GooglePlayRoad::fill() {
     Prices prices;
     bool hasFoundOwned = false;
-    for (int package = 1; package <= PACKAGE_COUNT; ++package) {
+    for (int package = 1; package <= BUY_ITEMS_NUM; ++package) {
         const std::string productId = productIdOf(package);
         const auto product = _iab.productDetails(productId);
         if (!product)
             continue;
         prices[package - 1] = product->price;
-        if (!hasFoundOwned && !_consuming.contains(productId))
+        if (!hasFoundOwned && !isCredited(productId))
             hasFoundOwned = creditPurchase(productId);
     }
     pricesSignal().dispatch(prices);
@@ -104,21 +106,24 @@ bool GooglePlayRoad::creditPurchase(const std::string& productId) {
     const auto purchase = _iab.purchaseDetails(productId);
     if (!purchase)
         return false;
-    if (const auto userId = session.userId()) {
-        makeRequest(productId, *purchase, *userId);
+    if (userId) {
+        makeRequest(productId, *purchase);
         Logger::log(Logger::FLOW, "Purchase complete!");
     }
     return true;
 }
 
-void GooglePlayRoad::makeRequest(const std::string& productId, const InAppBilling::PurchaseDetails& purchase,
-                                 const std::string& userId) {
+void GooglePlayRoad::makeRequest(const std::string& productId, const InAppBilling::PurchaseDetails& purchase) {
     HttpRequest request{.url = CreditClient::endpoint(CREDIT_PATH)};
-    request.variables = {{"orderJson", purchase.json}, {"userId", userId}, {"signature", purchase.signature}};
+    request.variables = {{"orderJson", purchase.json}, {"userId", *userId}, {"signature", purchase.signature}};
     credit.send(purchase.json, std::move(request), [this, productId, json = purchase.json] {
         _credited[productId] = json;
         _iab.restore({});
     });
+}
+
+bool GooglePlayRoad::isCredited(const std::string& productId) const {
+    return _credited.contains(productId) || _consuming.contains(productId);
 }
 
 void GooglePlayRoad::consumeCredited() {

@@ -16,7 +16,7 @@ class GooglePlayRoad : public StoreRoad {
 public:
     static constexpr int MAX_FAILED_CONSUMES = 3;
 
-    GooglePlayRoad(const IBuyChipsSession& session, CreditClient& credit);
+    GooglePlayRoad(std::string publicKey, CreditClient& credit);
 
     void open() override;
     void buy(int package) override;
@@ -35,11 +35,13 @@ private:
     void fill();
     /// False when the store has not given the purchase's details.
     bool creditPurchase(const std::string& productId);
-    void makeRequest(const std::string& productId, const InAppBilling::PurchaseDetails& purchase,
-                     const std::string& userId);
+    void makeRequest(const std::string& productId, const InAppBilling::PurchaseDetails& purchase);
+    /// It was answered "OK", and is only left to be consumed.
+    bool isCredited(const std::string& productId) const;
     void consumeCredited();
 
     InAppBilling& _iab;
+    std::string _publicKey;
     bool _restoreForFill = false;
     /// The products that were bought, but whose purchase details have yet to come.
     std::set<std::string> _restoreForPurchase;

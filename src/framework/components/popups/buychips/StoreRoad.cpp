@@ -4,7 +4,7 @@ namespace brelvan {
 
 std::vector<std::string> StoreRoad::productIds() const {
     std::vector<std::string> ids;
-    for (int package = 1; package <= PACKAGE_COUNT; ++package)
+    for (int package = 1; package <= BUY_ITEMS_NUM; ++package)
         ids.push_back(productIdOf(package));
     return ids;
 }

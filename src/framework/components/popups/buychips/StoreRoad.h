@@ -8,16 +8,18 @@
 namespace brelvan {
 
 class CreditClient;
-class IBuyChipsSession;
 
 /// The way from a platform store to chips on the player's account. A paid purchase is left with the store until the
 /// operator has credited it, so whatever fails, a later opening finds it there.
 class StoreRoad {
 public:
     /// Packages are numbered from 1.
-    static constexpr int PACKAGE_COUNT = 9;
+    static constexpr int BUY_ITEMS_NUM = 9;
     /// As the player reads them, package 1 first; nothing for a package that the store does not offer.
-    using Prices = std::array<std::optional<std::string>, PACKAGE_COUNT>;
+    using Prices = std::array<std::optional<std::string>, BUY_ITEMS_NUM>;
+
+    /// Who is credited. Without anybody, purchases wait with the store.
+    std::optional<std::string> userId;
 
     virtual ~StoreRoad() = default;
 
@@ -29,13 +31,12 @@ public:
     Signal<Prices>& pricesSignal() { return _pricesSignal; }
 
 protected:
-    StoreRoad(std::string packagePreffix, const IBuyChipsSession& session, CreditClient& credit)
-        : session(session), credit(credit), _packagePreffix(std::move(packagePreffix)) {}
+    StoreRoad(std::string packagePreffix, CreditClient& credit)
+        : credit(credit), _packagePreffix(std::move(packagePreffix)) {}
 
     std::string productIdOf(int package) const { return _packagePreffix + std::to_string(package); }
     std::vector<std::string> productIds() const;
 
-    const IBuyChipsSession& session;
     CreditClient& credit;
     Subscriptions subscriptions;
 
