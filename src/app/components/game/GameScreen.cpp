@@ -71,7 +71,7 @@ void GameScreen::onResize() {
     if (!resizeManager || !resizeManager->isApplicationResizeable())
         return;
     if (const auto topBarBackground = child("topBar.background"))
-        topBarBackground->setWidth(resizeManager->stageWidth());
+        topBarBackground->setWidth(resizeManager->stageWidthFromApplication());
     _moveRightOnResizeList.shift(resizeManager->shiftX());
     _bottomPanel.onResize();
 }

@@ -140,6 +140,21 @@ void TableAnimations::setDealerAndBlindChips(int dealerIndex, int smallBlindInde
     moveMarker("dealerChip", dealerIndex, {}, isAnimate);
     moveMarker("smallBlindChip", smallBlindIndex, smallShift, isAnimate);
     moveMarker("bigBlindChip", bigBlindIndex, bigShift, isAnimate);
+    if (smallShift.y > 0)
+        layMarkerOver("smallBlindChip", "dealerChip");
+    else
+        layMarkerOver("dealerChip", "smallBlindChip");
+}
+
+void TableAnimations::layMarkerOver(std::string_view nearName, std::string_view farName) const {
+    const auto table = displayContainer();
+    const auto nearMarker = child(nearName);
+    const auto farMarker = child(farName);
+    if (!table || !nearMarker || !farMarker)
+        return;
+    const auto nearIndex = table->indexOf(*nearMarker);
+    if (nearIndex && nearIndex < table->indexOf(*farMarker))
+        table->addChildAt(farMarker, *nearIndex);
 }
 
 void TableAnimations::moveMarker(std::string_view name, int placeIndex, Point shift, bool isAnimate) {

@@ -49,6 +49,8 @@ private:
 
     void setDealerAndBlindChips(int dealerIndex, int smallBlindIndex, int bigBlindIndex, bool isAnimate);
     void moveMarker(std::string_view name, int placeIndex, Point shift, bool isAnimate);
+    /// Of two markers that overlap, only the nearer one can lie on top without covering a caption.
+    void layMarkerOver(std::string_view nearName, std::string_view farName) const;
 
     void addPlaceChips(int placeIndex, const std::string& chipsValue);
     void transferChipsToCenter(const std::string& chipsValue);

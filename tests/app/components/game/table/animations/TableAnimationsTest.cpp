@@ -72,6 +72,10 @@ TEST_F(TableAnimationsTest, MarkersJumpOnAJoinGlideOnANewHandAndStepAsideFromThe
     EXPECT_EQ(positionOf("bigBlindChip"), (positionOf("dealerPos2") + Point{25, -15}));
     EXPECT_EQ(positionOf("smallBlindChip"), drawnSmallBlind);
 
+    const auto depthOf = [&](const std::string& name) {
+        const DisplayObject& marker = app.find("screen.pokerTable.tableAnimations." + name);
+        return marker.parent()->indexOf(marker).value();
+    };
     const std::pair<std::string, Point> cases[] = {
         {"0", {0, 15}}, {"1", {-25, 0}}, {"3", {0, -15}}, {"7", {25, 0}}, {"8", {0, 15}}};
     for (const auto& [seat, shift] : cases) {
@@ -81,6 +85,7 @@ TEST_F(TableAnimationsTest, MarkersJumpOnAJoinGlideOnANewHandAndStepAsideFromThe
         app.advance(300);
         EXPECT_EQ(positionOf("smallBlindChip"), positionOf("dealerPos" + seat) + shift);
         EXPECT_EQ(positionOf("bigBlindChip"), positionOf("dealerPos4"));
+        EXPECT_EQ(depthOf("smallBlindChip") > depthOf("dealerChip"), shift.y > 0) << seat;
     }
 }
 
