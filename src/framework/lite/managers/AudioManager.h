@@ -13,7 +13,7 @@ namespace brelvan {
 /// channel replaces its earlier playback.
 class AudioManager : public BaseManager {
 public:
-    static constexpr std::string_view DEFAULT_CHANNEL = "";
+    static constexpr char DEFAULT_CHANNEL[] = "";
 
     /// Whether to start, silently, what is switched off.
     bool isPlaySoundOnTurnedOff = false;
