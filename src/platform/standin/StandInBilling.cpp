@@ -1,9 +1,8 @@
 #include "platform/standin/StandInBilling.h"
 
+#include "platform/Runtime.h"
 #include "platform/device/Device.h"
 #include "platform/device/System.h"
-
-#include "platform/Runtime.h"
 
 #include <algorithm>
 
