@@ -32,6 +32,8 @@ Element::Element(ClipFiles& files, pugi::xml_node node, Scope scope, int depth)
 
 std::string Element::expanded(std::string_view text, const Scope& scope, pugi::xml_node node) const {
     _files->spend(node, text.size() + 1);
+    if (!contains(text, "{"))
+        return std::string(text);
     try {
         return substituted(text, [&](std::string_view name) {
             const std::string* value = scope.find(name);

@@ -156,7 +156,8 @@ private:
     }
 
     void skipBlanks() {
-        takeWhile([](unsigned char c) { return std::isspace(c); });
+        while (_rest.starts_with(' '))
+            _rest.remove_prefix(1);
     }
 
     bool take(std::string_view token) {

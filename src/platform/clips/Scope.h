@@ -12,6 +12,7 @@ public:
     Scope with(std::string name, std::string value) const {
         Scope wider;
         wider._latest = std::make_shared<const Binding>(Binding{std::move(name), std::move(value), _latest});
+        wider._size = _size + 1;
         return wider;
     }
 
@@ -24,12 +25,7 @@ public:
         return nullptr;
     }
 
-    std::size_t size() const {
-        std::size_t count = 0;
-        for (const Binding* binding = _latest.get(); binding; binding = binding->earlier.get())
-            ++count;
-        return count;
-    }
+    std::size_t size() const { return _size; }
 
 private:
     struct Binding {
@@ -39,6 +35,7 @@ private:
     };
 
     std::shared_ptr<const Binding> _latest;
+    std::size_t _size = 0;
 };
 
 } // namespace brelvan
