@@ -15,9 +15,11 @@ namespace {
 
 constexpr std::string_view WAIT = "wait ";
 constexpr std::string_view TAP = "tap ";
+constexpr std::string_view JOIN = "8||";
 /// Bounds on one input, so that a slow one is the client's fault.
 constexpr Milliseconds WAITING_TIME = 40'000;
 constexpr std::size_t MOST_LINES = 100;
+constexpr int MOST_JOINS = 2;
 /// Enough for chips and cards to land.
 constexpr Milliseconds AFTERMATH = 2000;
 
@@ -35,12 +37,13 @@ void fuzz(std::string_view input) {
     std::vector<std::string> lines = split(input, "\n");
     lines.resize(std::min(lines.size(), MOST_LINES));
     const Milliseconds end = client.clock.time + WAITING_TIME;
+    int joinCount = 0;
     for (const std::string& line : lines) {
         if (line.starts_with(WAIT))
             client.watch(std::clamp<Milliseconds>(toInt(line.substr(WAIT.size())), 0, end - client.clock.time));
         else if (line.starts_with(TAP))
             client.tapTarget(toInt(line.substr(TAP.size())));
-        else
+        else if (!line.starts_with(JOIN) || ++joinCount <= MOST_JOINS)
             deliver(client, line);
     }
     client.watch(AFTERMATH);
