@@ -16,11 +16,12 @@ constexpr int LONGEST_STALL = 60'000;
 constexpr int LONGEST_OUTAGE = 20'000;
 /// The client tries again every two seconds.
 constexpr Milliseconds RECONNECTING_TIME = 3000;
+constexpr Milliseconds PAINT_INTERVAL = 1000;
 
 /// A player at a table, and one kind of trouble after another.
 class BadConnection {
 public:
-    explicit BadConnection(std::uint64_t seed) : _world({.seed = seed}, {}) {}
+    explicit BadConnection(std::uint64_t seed) : _world({.seed = seed}, {}) { _world.paintInterval = PAINT_INTERVAL; }
 
     /// Gives the fault's name.
     const char* playHand(int number) {

@@ -24,6 +24,7 @@ constexpr double MEGABYTE = 1 << 20;
 constexpr double ALLOWED_GROWTH = 5;
 /// For pictures to arrive and buttons to come to rest.
 constexpr Milliseconds SETTLING_TIME = 10'000;
+constexpr Milliseconds PAINT_INTERVAL = 2000;
 constexpr ScreenSize SCREEN{1920, 1080};
 
 /// What the process holds, with the sandbox in it. The memory is in megabytes.
@@ -71,6 +72,7 @@ void visitTable(Player& player, int handCount) {
 
 void runLeakCheck(int handCount, std::uint64_t seed) {
     World world({.seed = seed}, SCREEN);
+    world.paintInterval = PAINT_INTERVAL;
     Player player(world);
     const int firstHands = std::min(FIRST_HANDS, handCount / 2);
     visitTable(player, firstHands);

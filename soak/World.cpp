@@ -105,8 +105,10 @@ void World::advance(Milliseconds duration) {
         answerWeb();
         settle();
     }
-    if (_client->stage().needsPainting())
+    if (_now >= _nextPainting && _client->stage().needsPainting()) {
         _canvas->paintChanges();
+        _nextPainting = _now + paintInterval;
+    }
     forgetRecords();
 }
 
@@ -116,7 +118,7 @@ void World::waitFor(const std::string& what, Milliseconds limit, const std::func
 }
 
 void World::checkPicture() {
-    advance(0);
+    _canvas->paintChanges();
     const QImage patched = _canvas->image().copy();
     _canvas->paintAll();
     const QRect area = differingArea(patched, _canvas->image());

@@ -34,6 +34,8 @@ public:
     sandbox::Random random;
     /// How many of a hundred web requests fail.
     int webFailurePercent = 0;
+    /// The least time between two paintings, which are most of a run's cost.
+    Milliseconds paintInterval = 0;
 
 private:
     void launch();
@@ -47,6 +49,7 @@ private:
     QtPictureDecoder _decoder;
     TestOptions _options;
     Milliseconds _now = 0;
+    Milliseconds _nextPainting = 0;
     std::optional<AppFixture> _client;
     std::optional<QtCanvas> _canvas;
 };

@@ -1,4 +1,5 @@
 #include "platform/core/Numbers.h"
+#include "platform/launch/Allocator.h"
 #include "soak/Runs.h"
 
 #include <QGuiApplication>
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    keepMemorySmall();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const QGuiApplication application(argc, argv);
     int status = 0;

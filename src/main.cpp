@@ -1,4 +1,5 @@
 #include "app/Main.h"
+#include "platform/launch/Allocator.h"
 #include "platform/launch/Program.h"
 #include "platform/qt/QtAudio.h"
 #include "platform/qt/QtHost.h"
@@ -6,7 +7,6 @@
 #include "platform/qt/QtWindow.h"
 
 #include <QGuiApplication>
-#include <malloc.h>
 
 namespace brelvan {
 
@@ -29,15 +29,6 @@ void requireDisplay() {
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
         qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         throw std::runtime_error("there is no display to open a window on");
-}
-
-/// Left alone, the allocator keeps freed pictures for later, and a heap of them for each of Qt's threads.
-void keepMemorySmall() {
-#ifdef __GLIBC__
-    constexpr int RETURNED_BLOCK_SIZE = 256 * 1024;
-    mallopt(M_MMAP_THRESHOLD, RETURNED_BLOCK_SIZE);
-    mallopt(M_ARENA_MAX, 1);
-#endif
 }
 
 int play(char** argv, const CommandLine& options, const Configuration& configuration) {

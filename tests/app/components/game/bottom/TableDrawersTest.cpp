@@ -1,3 +1,4 @@
+#include "app/components/game/bottom/HistoryPanel.h"
 #include "app/constants/MainConstants.h"
 #include "app/support/AppFixture.h"
 #include "support/RecordingPainter.h"
@@ -63,6 +64,15 @@ TEST_F(TableDrawersTest, TheLogShowsItsLastLineAndScrollsBackByItsBar) {
 
     app.drag(app.find(LOG + "panel_mc.scrollBar.drag"), {0, -300});
     EXPECT_EQ(text.scrollV(), 1);
+}
+
+TEST_F(TableDrawersTest, AFullLogLosesItsOlderHalf) {
+    for (std::size_t line = 0; line <= HistoryPanel::MAX_ENTRIES; ++line)
+        app.receive("39||<b>line</b> " + std::to_string(line) + "||");
+    const auto& text = app.find<TextField>(LOG_TEXT);
+    EXPECT_THAT(text.text(), testing::StartsWith("line 500\nline 501\n"));
+    EXPECT_THAT(text.text(), testing::EndsWith("line 999\nline 1000\n"));
+    EXPECT_EQ(text.scrollV(), text.maxScrollV());
 }
 
 TEST_F(TableDrawersTest, ASeatHasOneColourInTheLogAndInTheChat) {
