@@ -12,4 +12,10 @@ void keepMemorySmall() {
 #endif
 }
 
+void returnFreeMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 } // namespace brelvan

@@ -6,4 +6,7 @@ namespace brelvan {
 /// Call it before the first thread is started.
 void keepMemorySmall();
 
+/// Gives the system the free pages in the middle of the heap, which the allocator never does by itself.
+void returnFreeMemory();
+
 } // namespace brelvan

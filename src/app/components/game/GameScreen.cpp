@@ -5,7 +5,9 @@
 #include "app/model/ProtocolModel.h"
 #include "framework/lite/managers/AudioManager.h"
 #include "framework/lite/managers/ResizeManager.h"
+#include "platform/Runtime.h"
 #include "platform/device/Device.h"
+#include "platform/launch/Allocator.h"
 
 #include <cmath>
 
@@ -41,6 +43,12 @@ void rebuildOnJoin(const JoinedTableVOPtr& joinedTableVO) {
     CasinoPreloaderScreen::passThroughTo(MainConstants::SCREEN_GAME);
 }
 
+/// Play leaves megabytes of holes in the heap. The screen is freed after the current event, so this waits one more.
+void returnMemoryOnceFreed() {
+    if (Runtime::exists())
+        Runtime::current().post([] { Runtime::current().post(&returnFreeMemory); });
+}
+
 void showBuddieRequest(int type, const std::string& senderImageURL, const std::string& senderName,
                        const std::string& senderId, const std::string& receiverName,
                        const std::string& receiverImageURL) {
@@ -64,6 +72,7 @@ void GameScreen::assignView() {
 void GameScreen::unassignView() {
     _moveRightOnResizeList.clear();
     BaseScreen::unassignView();
+    returnMemoryOnceFreed();
 }
 
 void GameScreen::onResize() {
