@@ -2,12 +2,15 @@
 
 #include <QFile>
 #include <QSslCertificate>
+#include <QTimer>
 
 namespace brelvan {
 
 namespace {
 
 constexpr int MAX_REDIRECTS = 10;
+/// Loading libraries slows the other threads down too, so it lets the first frame go ahead.
+constexpr int TLS_LOAD_DELAY_MS = 100;
 
 } // namespace
 
@@ -22,7 +25,7 @@ QtHttpClient::QtHttpClient(QString trustedCertificate, Trust trust)
         _manager = std::make_unique<QNetworkAccessManager>();
         _readySignal.dispatch();
     });
-    _tlsLoader->start();
+    QTimer::singleShot(TLS_LOAD_DELAY_MS, _tlsLoader.get(), [this] { _tlsLoader->start(); });
 }
 
 QtHttpClient::~QtHttpClient() {

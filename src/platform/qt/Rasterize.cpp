@@ -10,7 +10,7 @@ namespace brelvan {
 
 namespace {
 
-constexpr qsizetype BYTES_PER_BAND = 1 << 20;
+constexpr qsizetype BYTES_PER_BAND = 1 << 17;
 constexpr qsizetype MAX_BANDS = 4;
 
 bool isOpaque(const QImage& image) {
