@@ -25,13 +25,6 @@ constexpr int TEN_WINS = 10;
 
 enum Controls { NO_CONTROLS, ALL_IN_OR_FOLD, CALL_OR_RAISE, CHECK_OR_RAISE, WAITING };
 
-std::string labels(std::span<const Card> cards) {
-    std::vector<std::string> names;
-    for (const Card& card : cards)
-        names.push_back(card.label());
-    return logHighlight(join(names, " "));
-}
-
 /// "1" for each card that is among the winning ones, "0" for the others.
 std::string marks(std::span<const Card> cards, const std::vector<Card>& winning) {
     std::vector<std::string> flags;
@@ -68,7 +61,7 @@ void Dealer::startHand(Blinds blinds) {
         stacks[seat] = _seating.seats[seat].dealtStack;
     const Hand& hand = _hand.emplace(stacks, _lastButton, blinds, shuffledDeck(_random));
     _lastButton = hand.button();
-    _isNewRound = true;
+    _isNewRound = false;
 
     _seating.broadcast(Message(reply::BUTTON, hand.button(), hand.smallBlindSeat(), hand.bigBlindSeat()));
     _seating.log(logHighlight("New hand"));
@@ -79,6 +72,7 @@ void Dealer::startHand(Blinds blinds) {
     }
     for (const Player* watcher : _seating.watchers)
         sendDeal(*watcher, blindSeats);
+    sendControlsToAll();
     continueAfter(DEAL_TIME_PER_SEAT * std::ssize(hand.liveSeats()) + BEAT);
 }
 
@@ -191,7 +185,7 @@ void Dealer::dealStreet() {
     const std::span<const Card> board = _hand->board();
     const std::string street = known == 0 ? "Flop" : board.size() < BOARD_SIZE ? "Turn" : "River";
     _seating.broadcast(Message(reply::BOARD, cardCodes(board)));
-    _seating.log(street + ": " + labels(board.subspan(known)));
+    _seating.log(street + ": " + logCards(board.subspan(known)));
 
     const bool isRunOut = _hand->isBettingOver();
     if (isRunOut)
@@ -203,7 +197,7 @@ void Dealer::showCards(const std::vector<int>& seats) {
     _shownSeats = seats;
     _seating.broadcast(cardsMessage(seats));
     for (const int seat : seats)
-        _seating.log(_seating.logName(seat) + " shows " + labels(_hand->contender(seat).cards));
+        _seating.log(_seating.logName(seat) + " shows " + logCards(_hand->contender(seat).cards));
     sendControlsToAll();
     continueAfter(READING_TIME);
 }

@@ -57,6 +57,13 @@ std::string logChips(Chips amount) {
     return coloured("#FF0000", formatDollars(amount));
 }
 
+std::string logCards(std::span<const Card> cards) {
+    std::vector<std::string> labels;
+    for (const Card& card : cards)
+        labels.push_back(coloured(card.isRed() ? "#FF7A85" : "#FFFFFF", card.label()));
+    return "<b>" + join(labels, " ") + "</b>";
+}
+
 std::string logHighlight(const std::string& text) {
     return coloured("#0066CC", text);
 }

@@ -33,5 +33,7 @@ struct Seating {
 /// Markup for the dealer log, in the colours that the client turns into its gold and its green.
 std::string logChips(Chips amount);
 std::string logHighlight(const std::string& text);
+/// Each card in the colour of its suit.
+std::string logCards(std::span<const Card> cards);
 
 } // namespace brelvan::sandbox

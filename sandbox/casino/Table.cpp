@@ -12,6 +12,8 @@ namespace {
 constexpr Duration TURN_TIME{20'000};
 constexpr Duration FAST_TURN_TIME{10'000};
 constexpr Duration TIME_BETWEEN_HANDS{900};
+// An idle table waits for a newcomer to buy in, who would otherwise have to sit through a whole hand first.
+constexpr Duration TIME_TO_SIT_DOWN{8000};
 constexpr Duration TYPING_TIME{1800};
 
 constexpr int SMALL_TALK_PERCENT = 15;
@@ -37,7 +39,8 @@ void Table::join(Player& player) {
                         hand ? hand->button() : NO_SEAT, hand ? hand->turn() : NO_SEAT, blinds.small, blinds.big,
                         hand ? hand->smallBlindSeat() : NO_SEAT, hand ? hand->bigBlindSeat() : NO_SEAT,
                         _rules.seatCount, _rules.kindLetter(), _rules.fee, _rules.minutesPerLevel));
-    scheduleHand();
+    const bool hasFreeSeat = std::ssize(_seating.takenSeats()) < _rules.seatCount;
+    scheduleHand(hasFreeSeat ? TIME_TO_SIT_DOWN : TIME_BETWEEN_HANDS);
 }
 
 void Table::leave(Player& player) {
@@ -59,7 +62,7 @@ void Table::sit(Player& player, std::int64_t seat, Chips amount) {
     player.sitsOut = false;
     place(player, static_cast<int>(seat), buyIn);
     botSays(_random.pick(GREETINGS));
-    scheduleHand();
+    scheduleHand(TIME_BETWEEN_HANDS);
 }
 
 void Table::standUp(Player& player) {
@@ -77,7 +80,7 @@ void Table::standUp(Player& player) {
 void Table::setSitsOut(Player& player, bool sitsOut) {
     player.sitsOut = sitsOut;
     _seating.broadcast(Message(reply::SIT_OUT, sitsOut ? 1 : 0, player.id));
-    scheduleHand();
+    scheduleHand(TIME_BETWEEN_HANDS);
 }
 
 void Table::chat(const Player& player, std::string_view line) {
@@ -126,13 +129,16 @@ void Table::place(Player& player, int seat, const BuyIn& buyIn) {
                                _seating.logName(seat) + " sits down with " + logChips(buyIn.stack)));
 }
 
-void Table::scheduleHand() {
-    if (!_dealer.hand() && !std::exchange(_isHandScheduled, true))
-        _scheduler.afterPause(TIME_BETWEEN_HANDS, [this] { startHand(); });
+void Table::scheduleHand(Duration pause) {
+    if (_dealer.hand() || (_nextHand && _nextHand->first <= now() + pause))
+        return;
+    if (_nextHand)
+        _scheduler.cancel(*_nextHand);
+    _nextHand = _scheduler.afterPause(pause, [this] { startHand(); });
 }
 
 void Table::startHand() {
-    _isHandScheduled = false;
+    _nextHand.reset();
     std::vector<int> seats = _seating.takenSeats();
     std::erase_if(seats, [this](int seat) { return !isDealtIn(*_seating.seats[seat].player); });
     if (_seating.watchers.empty() || seats.size() < 2)
@@ -150,7 +156,7 @@ void Table::handEnded() {
         seat.dealtStack = 0;
     if (_random.chance(SMALL_TALK_PERCENT))
         botSays(_random.pick(SMALL_TALK));
-    scheduleHand();
+    scheduleHand(TIME_BETWEEN_HANDS);
 }
 
 void Table::botSays(std::string_view line) {

@@ -56,7 +56,8 @@ protected:
 
 private:
     void place(Player& player, int seat, const BuyIn& buyIn);
-    void scheduleHand();
+    /// A hand that is due sooner stays due.
+    void scheduleHand(Duration pause);
     void startHand();
     void handEnded();
     void botSays(std::string_view line);
@@ -67,7 +68,7 @@ private:
     Random _random;
     Seating _seating;
     Dealer _dealer;
-    bool _isHandScheduled = false;
+    std::optional<Scheduler::Ticket> _nextHand;
 };
 
 } // namespace brelvan::sandbox

@@ -20,6 +20,7 @@ struct Card {
     std::string code() const;
     /// As a player reads it, such as "10♥".
     std::string label() const;
+    bool isRed() const { return suit == 1 || suit == 2; }
 
     bool operator==(const Card&) const = default;
 };

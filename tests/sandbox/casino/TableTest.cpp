@@ -117,6 +117,22 @@ TEST(Table, ChipsAreConservedOverTenThousandBotHands) {
         EXPECT_GT(seen[code], 100) << code;
 }
 
+TEST(Table, AnIdleTableWaitsForANewcomerButOnlyUntilTheySit) {
+    Sandbox sandbox;
+    TestClient alex(sandbox);
+    alex.say("5||1");
+    sandbox.advance(5s);
+    EXPECT_THAT(alex.all("14e"), IsEmpty());
+
+    alex.say("4||1||0||10000||0");
+    sandbox.advance(1s);
+    ASSERT_THAT(alex.all("14e"), SizeIs(1));
+    EXPECT_NE(alex.all("14e")[0][1], "");
+    EXPECT_EQ(alex.all("47").at(0)[1], "4") << "actions can be ticked during the deal";
+    sandbox.advance(3s);
+    EXPECT_THAT(alex.all("14e"), SizeIs(1));
+}
+
 TEST(Table, TheMessagesAddUpAndALatecomerSeesWhatTheOthersSee) {
     Sandbox sandbox;
     TestClient alex(sandbox);
@@ -145,7 +161,7 @@ TEST(Table, CardsAreSecretUntilTheShowdownWhichMarksTheWinningFive) {
     sit(guest, EMPTY, 3);
     const std::map<std::string, std::string> held{{"0", alex.await("14e")[1]}, {"3", guest.await("14e")[1]}};
     alex.awaitTurn();
-    EXPECT_EQ(guest.messages.back()[1], "4") << "waiting";
+    EXPECT_EQ(guest.all("47").back()[1], "4") << "waiting";
     alex.say("12");
     for (int check = 0; check < 7; ++check) {
         TestClient& player = check == 0 || check % 2 == 1 ? guest : alex;

@@ -12,6 +12,8 @@ namespace brelvan {
 
 namespace {
 
+constexpr char NO_PLACE[] = "-1";
+
 /// A blind marker steps aside from the dealer button at the same seat: the small one toward the rail.
 constexpr Point BIG_BLIND_SHIFT{25, -15};
 
@@ -65,7 +67,12 @@ void TableAnimations::bindPlace(int placeIndex) {
 void TableAnimations::subscribe() {
     subscriptions.add(_chipsInCenterTimer.tickSignal(), this, &TableAnimations::finishTransferToCenter);
     subscriptions.add(_giveCardsTimer.tickSignal(), this, &TableAnimations::giveNextCard);
-    subscriptions.add(protocolModel->userSeatChangeSignal(), this, &TableAnimations::hideDealtCards);
+    subscriptions.add(protocolModel->userSeatChangeSignal(), [this](int placeIndex, const std::string&, bool isSeated) {
+        if (isSeated)
+            hideDealtCards(placeIndex);
+        else
+            dropFromDeal(placeIndex);
+    });
 
     GameProtocol& protocol = protocolModel->gameProtocol();
     subscriptions.add(protocol.userChipsPotChangeSignal(), this, &TableAnimations::addPlaceChips);
@@ -73,7 +80,7 @@ void TableAnimations::subscribe() {
                       [this](int, const TextList&, const TextList& placeIndexList) { giveCards(placeIndexList); });
     subscriptions.add(protocol.resetGameSignal(), this, &TableAnimations::resetGame);
     subscriptions.add(protocol.changeDealerAndBlindsSignal(), this, &TableAnimations::setDealerAndBlindChips);
-    subscriptions.add(protocol.userFoldSignal(), this, &TableAnimations::hideDealtCards);
+    subscriptions.add(protocol.userFoldSignal(), this, &TableAnimations::dropFromDeal);
     subscriptions.add(protocol.transferChipsToCenterSignal(), this, &TableAnimations::transferChipsToCenter);
     subscriptions.add(protocol.userWonSignal(), this, &TableAnimations::transferChipsToWinner);
     subscriptions.add(protocol.transferChipsToWinnerSignal(), this, &TableAnimations::transferChipsToWinner);
@@ -109,6 +116,15 @@ void TableAnimations::resetGame() {
 void TableAnimations::hideDealtCards(int placeIndex) {
     if (Place* place = placeAt(placeIndex))
         place->moveCards.hideCards();
+}
+
+void TableAnimations::dropFromDeal(int placeIndex) {
+    hideDealtCards(placeIndex);
+    // A card still due would lie there for the rest of the hand. Its turn stays, so that the deal keeps its beat.
+    for (std::string& entry : _giveCardsPlaceIndexList) {
+        if (toInt(entry) == placeIndex)
+            entry = NO_PLACE;
+    }
 }
 
 void TableAnimations::giveCards(const std::vector<std::string>& placeIndexList) {

@@ -44,6 +44,7 @@ private:
     void resetTable();
     void resetGame();
     void hideDealtCards(int placeIndex);
+    void dropFromDeal(int placeIndex);
     void giveCards(const std::vector<std::string>& placeIndexList);
     void giveNextCard();
 

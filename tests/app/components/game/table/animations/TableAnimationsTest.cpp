@@ -44,6 +44,17 @@ TEST_F(TableAnimationsTest, DealsRoundTheListedSeatsTwice) {
     EXPECT_EQ(dealtCards(), "");
 }
 
+TEST_F(TableAnimationsTest, WhoeverFoldsOrLeavesDuringTheDealGetsNoMoreCards) {
+    app.sit(2);
+    app.receive("14e||||-1||1,2,3||");
+    app.sit(3);
+    app.advance(200);
+    app.receive("16||1||||||||");
+    app.receive("11||" + app.player(2).userId() + "||");
+    app.advance(2000);
+    EXPECT_EQ(dealtCards(), "3a 3b ");
+}
+
 TEST_F(TableAnimationsTest, ACardFliesFromTheDealerInFourFramesAlsoAfterTheHandIsReset) {
     const DisplayObject& card = app.find(app.felt("cg6.c1"));
     const Point home = card.position();
