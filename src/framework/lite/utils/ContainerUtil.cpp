@@ -4,6 +4,7 @@
 
 namespace brelvan::ContainerUtil {
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a reference could point into the list that the object leaves.
 bool replace(std::shared_ptr<DisplayObject> oldObject, const std::shared_ptr<DisplayObject>& newObject) {
     if (!oldObject || !newObject || !oldObject->parent())
         return false;

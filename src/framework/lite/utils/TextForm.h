@@ -30,8 +30,9 @@ std::string textForm(const Content& content) {
         return content.toString();
     } else if constexpr (requires { *content; }) {
         return content ? textForm(*content) : "null";
-    } else if constexpr (requires { content.begin(); }) {
+    } else if constexpr (requires { content.size(); }) {
         std::vector<std::string> pieces;
+        pieces.reserve(content.size());
         for (const auto& element : content)
             pieces.push_back(textForm(element));
         return join(pieces, ",");
