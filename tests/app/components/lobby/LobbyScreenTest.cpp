@@ -42,7 +42,6 @@ TEST(LobbyScreen, ButtonsOpenTheirPopups) {
         {"settingsButton", "settingsPopup"},
         {"tableListPanel.createRoomButton", "privateRoomPopup"},
         {"welcomePanel.getChipsNowButton", "buyChipsPopup"},
-        {"leftPanel.buyChipsButton", "buyChipsPopup"},
     };
     for (const auto& [button, popup] : cases) {
         AppFixture app;

@@ -63,14 +63,17 @@ void UserImage::showPicture(bool isShown) const {
 
 void UserImage::fitPicture() const {
     const Rect picture = _loader->localBounds();
-    if (sizeX == 0 || sizeY == 0 || picture.isEmpty()) {
+    Rect box{0, 0, sizeX, sizeY};
+    if (const auto drawnBox = child("pictureBox"); drawnBox && box.isEmpty())
+        box = {drawnBox->x(), drawnBox->y(), drawnBox->width(), drawnBox->height()};
+    if (box.isEmpty() || picture.isEmpty()) {
         _loader->setScale(1);
         _loader->setPosition({0, 0});
         return;
     }
-    const double scale = std::max(sizeX / picture.width, sizeY / picture.height);
+    const double scale = std::max(box.width / picture.width, box.height / picture.height);
     _loader->setScale(scale);
-    _loader->setPosition({(sizeX - picture.width * scale) / 2, (sizeY - picture.height * scale) / 2});
+    _loader->setPosition(box.center() - picture.center() * scale);
 }
 
 } // namespace brelvan

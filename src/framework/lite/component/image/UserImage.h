@@ -11,7 +11,8 @@ class UserImage : public SimpleComponent {
 public:
     std::string defaultPicName = "defaultPic";
     /// When both are set, the picture is scaled to cover a box of that size at the view's origin, and centred on it.
-    /// Any clipping is the clip's business.
+    /// Otherwise it keeps its own size, unless the view marks its room with a child "pictureBox". Any clipping is the
+    /// clip's business.
     double sizeX = 0;
     double sizeY = 0;
 

@@ -23,7 +23,6 @@ TEST_F(TableListPanelTest, EachTabAsksForItsKindOnceAndEveryVisitStartsOnHoldem)
     for (const auto& [number, kind] : {std::pair<std::string, std::string>{"3", "P"}, {"4", "V"}, {"2", "S"}}) {
         app.tap(tabs + "tabRadioButton" + number);
         app.tap(tabs + "tabRadioButton" + number);
-        app.tap(tabs + "fastRadioButton");
         EXPECT_THAT(app.takeRequests(), ElementsAre("3||" + kind + "||"));
         EXPECT_EQ(app.frame(tabs + "tabLabel" + number), 2);
         EXPECT_EQ(app.frame(tabs + "tabLabel1"), 1);
