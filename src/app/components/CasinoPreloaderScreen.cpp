@@ -39,7 +39,7 @@ void CasinoPreloaderScreen::passThroughTo(std::string_view screenId) {
 }
 
 void CasinoPreloaderScreen::reset() {
-    reload_casino = _isSocialLoginInitialized = _hasSettledPurchases = _isPassingThrough = false;
+    reload_casino = _socialLoginInitialized = _getPurchases = _isPassingThrough = false;
 }
 
 void CasinoPreloaderScreen::assignView() {
@@ -47,7 +47,6 @@ void CasinoPreloaderScreen::assignView() {
     if (const auto logo = child<MovieClip>("logoAnim"))
         logo->gotoAndStop(logo->totalFrames());
     showApplicationTopBar(false);
-    showLoginButton(!reload_casino);
 
     onChildClick(LOGIN_BUTTON, this, &CasinoPreloaderScreen::loginFacebook);
     listenToSocialLogin();
@@ -61,6 +60,7 @@ void CasinoPreloaderScreen::assignView() {
         PopupHelper::hideAll();
         protocolModel->disconnect();
     }
+    showLoginButton(!reload_casino);
 }
 
 void CasinoPreloaderScreen::unassignView() {
@@ -109,7 +109,7 @@ void CasinoPreloaderScreen::loginFacebook() {
     SocialLogin& socialLogin = device().socialLogin;
     if (!socialLogin.isSupported())
         return;
-    if (!std::exchange(_isSocialLoginInitialized, true) && socialLogin.isNetworkSupported())
+    if (!std::exchange(_socialLoginInitialized, true) && socialLogin.isNetworkSupported())
         socialLogin.initialize(MainConstants::FACEBOOK_APP_ID());
 
     showLoginButton(false);
@@ -146,33 +146,45 @@ void CasinoPreloaderScreen::getGamesParameter(const std::string& accessToken, co
     request.url = MainConstants::MOBILE_LOGIN_URL() + "?uid=" + percentEncoded(socialUserId) +
                   "&access_token=" + percentEncoded(accessToken) +
                   "&message_hash=" + percentEncoded(MainConstants::GCMRegister);
-    _loginCall = device().network.load(request, [this](const HttpReply& reply) { onLoginReply(reply); });
+    _loginCall = device().network.load(request, [this](const HttpReply& reply) {
+        if (reply.isOk)
+            AjaxOnResponse(reply.body);
+        else
+            AjaxOnError();
+    });
 }
 
-void CasinoPreloaderScreen::onLoginReply(const HttpReply& reply) {
-    if (reply.isOk && (reply.body == "MAINTENANCE" || reply.body == "BANNED"))
+void CasinoPreloaderScreen::AjaxOnResponse(const std::string& text) {
+    if (text == "MAINTENANCE" || text == "BANNED")
         showMaintenanceNotice();
-    else if (const auto login = reply.isOk ? LoginReply::parse(reply.body) : std::nullopt)
-        runGame(*login);
     else
-        offerRetry(TextConstants::LABEL_CONNECTION_ERROR);
+        parseDataAndRunGame(text);
 }
 
-void CasinoPreloaderScreen::runGame(const LoginReply& reply) {
-    protocolModel->gameProtocol().isReconnect = true;
-    MainConstants::welcomeMessage = reply.welcomeMessage;
-    replaceUnlessEmpty(MainConstants::worldLeaderboard, reply.worldLeaderboard);
-    replaceUnlessEmpty(MainConstants::countryLeaderboard, reply.countryLeaderboard);
-    replaceUnlessEmpty(MainConstants::friendsLeaderboard, reply.friendsLeaderboard);
+void CasinoPreloaderScreen::AjaxOnError() const {
+    offerRetry(TextConstants::LABEL_CONNECTION_ERROR);
+}
 
-    if (reply.sessionId.empty()) {
+void CasinoPreloaderScreen::parseDataAndRunGame(const std::string& text) {
+    const auto reply = LoginReply::parse(text);
+    if (!reply) {
+        AjaxOnError();
+        return;
+    }
+    protocolModel->gameProtocol().isReconnect = true;
+    MainConstants::welcomeMessage = reply->welcomeMessage;
+    replaceUnlessEmpty(MainConstants::worldLeaderboard, reply->worldLeaderboard);
+    replaceUnlessEmpty(MainConstants::countryLeaderboard, reply->countryLeaderboard);
+    replaceUnlessEmpty(MainConstants::friendsLeaderboard, reply->friendsLeaderboard);
+
+    if (reply->sessionId.empty()) {
         device().graphSession.logOut();
         showLoginButton(true);
         return;
     }
-    protocolModel->passwordAuthorize = reply.sessionId;
-    protocolModel->userIdAuthorize = reply.userId;
-    if (reply.userId.empty()) {
+    protocolModel->passwordAuthorize = reply->sessionId;
+    protocolModel->userIdAuthorize = reply->userId;
+    if (reply->userId.empty()) {
         showLoginButton(true);
         return;
     }
@@ -181,7 +193,7 @@ void CasinoPreloaderScreen::runGame(const LoginReply& reply) {
     protocolModel->initialize();
     reload_casino = true;
     // The store's first show stays out of sight: it only settles earlier purchases.
-    if (!std::exchange(_hasSettledPurchases, true))
+    if (!std::exchange(_getPurchases, true))
         PopupHelper::buyChipsPopupShow();
 }
 
@@ -206,8 +218,9 @@ void CasinoPreloaderScreen::protocolModel_connectionChangeSignalHandler(bool isC
     showStatus(status);
     Logger::log(Logger::FLOW, "  [CasinoPRELOADER] status:", status);
 
-    // A casino change makes one attempt only, and without the button its failure would be a dead end.
-    if (isFailed && !protocolModel->gameProtocol().isReconnect)
+    // A casino change makes one attempt only, and without the button its end would be a dead end.
+    const bool isOver = isFailed || (!isConnecting && !isConnected);
+    if (isOver && !protocolModel->gameProtocol().isReconnect)
         showLoginButton(true);
 }
 

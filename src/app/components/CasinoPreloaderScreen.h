@@ -6,8 +6,6 @@
 
 namespace brelvan {
 
-struct LoginReply;
-
 /// The login screen. It signs the player in with the social network, trades that for a game account at the web server,
 /// starts the session, and hands over to the start screen once the game server has accepted it. Wherever that road
 /// breaks off, the login button comes back.
@@ -46,13 +44,15 @@ private:
     void requestProfile();
     void socialLogin_graphReplySignalHandler(const std::optional<std::string>& reply);
     void getGamesParameter(const std::string& accessToken, const std::string& socialUserId);
-    void onLoginReply(const HttpReply& reply);
-    void runGame(const LoginReply& reply);
+    void AjaxOnResponse(const std::string& text);
+    void AjaxOnError() const;
+    void parseDataAndRunGame(const std::string& text);
     void checkAndStart();
     void protocolModel_connectionChangeSignalHandler(bool isConnecting, bool isConnected, bool isFailed);
 
-    static inline bool _isSocialLoginInitialized = false;
-    static inline bool _hasSettledPurchases = false;
+    static inline bool _socialLoginInitialized = false;
+    /// Whether the chip store has had its one chance to settle earlier purchases.
+    static inline bool _getPurchases = false;
     static inline bool _isPassingThrough = false;
 
     bool _isAwaitingProfile = false;

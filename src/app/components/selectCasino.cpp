@@ -21,15 +21,15 @@ void selectCasino::showDialog() {
     if (!_overlay)
         return;
     if (_overlay->x() == SHOWN_X)
-        hide();
+        _hideDialog();
     else
-        show();
+        _showDialog();
 }
 
-void selectCasino::show() {
+void selectCasino::_showDialog() {
     _overlay->setX(SHOWN_X);
     _swipeTracker.watch(_overlay);
-    _subscriptions.add(_swipeTracker.swipeSignal(), this, &selectCasino::hide);
+    _subscriptions.add(_swipeTracker.swipeSignal(), this, &selectCasino::_hideDialog);
 
     for (int number = 1; number <= CARD_COUNT; ++number) {
         if (const auto card = evalPath<MovieClip>(_overlay, "casino0" + std::to_string(number))) {
@@ -43,7 +43,7 @@ void selectCasino::show() {
     _hint.setViewObject(evalPath(_overlay, "hint"));
 }
 
-void selectCasino::hide() {
+void selectCasino::_hideDialog() {
     _overlay->setX(HIDDEN_X);
     _swipeTracker.watch(nullptr);
     _hint.setViewObject(nullptr);
@@ -51,7 +51,7 @@ void selectCasino::hide() {
 }
 
 void selectCasino::choose(int casinoIndex) {
-    hide();
+    _hideDialog();
     _model.setCurrentCasinoIndex(casinoIndex);
 }
 

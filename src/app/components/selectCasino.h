@@ -18,8 +18,8 @@ public:
     void showDialog();
 
 private:
-    void show();
-    void hide();
+    void _showDialog();
+    void _hideDialog();
     void choose(int casinoIndex);
 
     std::shared_ptr<InteractiveObject> _overlay;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/model/BuddieVO.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,7 +25,7 @@ public:
     static std::string getRankWorld() { return {}; }
     static std::string getRankCountry() { return {}; }
     static std::vector<FriendVO> getFriendsToInvite() { return {}; }
-    static std::vector<FriendVO> getBuddieVOList() { return {}; }
+    static std::vector<BuddieVO> getBuddieVOList() { return {}; }
     static void requestAchievementList() {}
     static bool isNewUser() { return false; }
     static std::string getWelcomeMessage() { return {}; }

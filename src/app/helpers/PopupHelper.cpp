@@ -11,6 +11,7 @@
 #include "app/components/popups/dialogs/SitngoPlaceDialog.h"
 #include "app/constants/BuddieRequestPopupState.h"
 #include "app/constants/PopupId.h"
+#include "app/helpers/JSCallHelper.h"
 #include "framework/components/popups/LeaderboardPopup.h"
 #include "framework/components/popups/MessageReloadPopup.h"
 #include "framework/components/popups/buychips/BuyChipsPopup.h"
@@ -102,7 +103,7 @@ void PopupHelper::hourLotteryPopupShow(const std::string& userName, const std::s
 
 void PopupHelper::buyChipsPopupShow() {
     if (auto* popup = show<BuyChipsPopup>(PopupId::BUY_CHIPS))
-        popup->creditBuyJSFunctionName = "newCreditBuy";
+        popup->creditBuyJSFunctionName = JSCallHelper::NEW_CREDIT_BUY;
 }
 
 void PopupHelper::buyChipsPopupHide() {

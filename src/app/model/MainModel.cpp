@@ -69,7 +69,7 @@ void MainModel::requestGiftListByCategory(const std::string& categoryName) {
                                          percentEncoded(_currentGiftCategoryName));
 }
 
-void MainModel::setCurrentGiftList(std::optional<GiftList> giftList) {
+void MainModel::setCurrentGiftList(const std::optional<GiftList>& giftList) {
     _currentGiftList = giftList;
     _currentGiftListChangeSignal.dispatch(giftList);
 }
@@ -106,7 +106,7 @@ void MainModel::giftListByCategoryRequester_completeSignalHandler() {
         gifts.push_back({.giftName = fileName.substr(0, fileName.find('.')),
                          .giftImageURL = PokerURLUtil::getFullGiftURL(_currentGiftCategoryName, fileName)});
     }
-    setCurrentGiftList(std::move(gifts));
+    setCurrentGiftList(gifts);
 }
 
 } // namespace brelvan

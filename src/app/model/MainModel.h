@@ -58,7 +58,7 @@ public:
 private:
     static constexpr int FIRST_SOCKET_PORT = 2500;
 
-    void setCurrentGiftList(std::optional<GiftList> giftList);
+    void setCurrentGiftList(const std::optional<GiftList>& giftList);
 
     void pricesRequester_completeSignalHandler();
     void giftCategoryNameListRequester_completeSignalHandler();

@@ -83,7 +83,7 @@ void ProtocolModel::announceConnection(bool isFailed) {
     _connectionChangeSignal.dispatch(_protocol.isConnecting(), isConnected(), isFailed);
 }
 
-void ProtocolModel::setCurrentUserVO(UserVOPtr userVO) {
+void ProtocolModel::setCurrentUserVO(const UserVOPtr& userVO) {
     if (userVO == _currentUserVO)
         return;
     _currentUserVO = userVO;
@@ -158,7 +158,7 @@ void ProtocolModel::setSelectedRoomIdToJoin(const std::string& roomId) {
         _protocol.getTableContent(roomId);
 }
 
-void ProtocolModel::setJoinedTableVO(JoinedTableVOPtr joinedTableVO) {
+void ProtocolModel::setJoinedTableVO(const JoinedTableVOPtr& joinedTableVO) {
     if (joinedTableVO == _joinedTableVO)
         return;
     _joinedTableVO = joinedTableVO;

@@ -31,7 +31,7 @@ public:
     bool isAuthorized() const { return _currentUserVO != nullptr; }
 
     const UserVOPtr& currentUserVO() const { return _currentUserVO; }
-    void setCurrentUserVO(UserVOPtr userVO);
+    void setCurrentUserVO(const UserVOPtr& userVO);
     /// This and the next are empty without a user.
     std::string currentUserId() const;
     std::string currentUserCredit() const;
@@ -54,7 +54,7 @@ public:
 
     /// The table of the last join, also after leaving it; null after a refused join.
     const JoinedTableVOPtr& joinedTableVO() const { return _joinedTableVO; }
-    void setJoinedTableVO(JoinedTableVOPtr joinedTableVO);
+    void setJoinedTableVO(const JoinedTableVOPtr& joinedTableVO);
 
     /// No id empties the seat.
     void setUserIdByPlaceIndex(int placeIndex, const std::optional<std::string>& userId);

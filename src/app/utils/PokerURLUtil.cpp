@@ -8,10 +8,12 @@ namespace brelvan {
 
 namespace {
 
+constexpr char SEND_TICKET_PATH[] = "/brelvanhd/send_ticket.php";
+
 enum class ReportKind { ChipSelling = 0, Cheating = 1, Other = 2 };
 
 std::string reportURL(std::string_view userId, ReportKind kind) {
-    return device().configuration.reportSite + "/brelvanhd/send_ticket.php?repuser=" + percentEncoded(userId) +
+    return device().configuration.reportSite + SEND_TICKET_PATH + "?repuser=" + percentEncoded(userId) +
            "&report=" + std::to_string(static_cast<int>(kind));
 }
 

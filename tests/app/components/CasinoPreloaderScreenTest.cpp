@@ -189,12 +189,35 @@ TEST(CasinoPreloaderScreen, ACasinoChangeLogsInAgainOnANewSocketWithoutATap) {
 }
 
 TEST(CasinoPreloaderScreen, ACasinoThatCannotBeReachedIsNoDeadEnd) {
+    for (const bool isRefused : {true, false}) {
+        AppFixture app;
+        app.signIn();
+        app.model.setCurrentCasinoIndex(0);
+        EXPECT_FALSE(app.isShown(BUTTON));
+        if (isRefused) {
+            app.server.refuse();
+        } else {
+            app.server.accept();
+            app.server.drop();
+        }
+        app.tap("reconnectionDialog.closeButton");
+        expectATapToSignIn(app);
+    }
+}
+
+TEST(CasinoPreloaderScreen, ALogoutFromATableStaysOfflineAndTheNextLoginLeavesTheStoreShut) {
     AppFixture app;
-    app.signIn();
-    app.model.setCurrentCasinoIndex(0);
-    app.server.refuse();
-    app.tap("reconnectionDialog.closeButton");
-    expectATapToSignIn(app);
+    app.joinTable();
+    app.tap("screen.settingsButton");
+    app.tap("settingsPopup.logoutFacebook");
+    app.advance(A_LONG_TIME);
+    EXPECT_EQ(app.server.connection().state, FakeConnection::State::Closed);
+    EXPECT_THAT(app.popups(), IsEmpty());
+
+    app.tap(BUTTON);
+    app.network.request(WEB_LOGIN).respond(AppFixture::LOGIN_REPLY);
+    app.settle();
+    EXPECT_THAT(app.popups(), ElementsAre("reconnectionDialog"));
 }
 
 TEST(CasinoPreloaderScreen, ALogoutEndsTheSessionAlsoBetweenTwoReconnects) {

@@ -22,6 +22,7 @@ TEST(JSCallbackHelper, AHostPageThatReportsNewChipsHasTheUserFetchedAgain) {
         EXPECT_EQ(app.takeRequests(), fetchesUser ? TextList{"58||"} : TextList{}) << name;
     }
     EXPECT_EQ(app.screenId(), "start");
+    EXPECT_THAT(app.popups(), testing::IsSupersetOf({"paymentSuccessfulPopup", "hourLotteryPopup"}));
 
     app.protocolModel.setCurrentUserVO(nullptr);
     app.hostBridge.callbacks.at("hourLotterySuccesfull")({});

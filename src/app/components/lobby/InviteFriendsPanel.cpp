@@ -42,10 +42,8 @@ void InviteFriendsPanel::loadData() {
     if (!model)
         return;
     const auto friends = model->getFriends(static_cast<int>(_userPanelList.size()));
-    for (std::size_t index = 0; index < friends.size(); ++index) {
-        _userPanelList[index].setUp(
-            Value::record({{"userName", friends[index].userName}, {"userImageURL", friends[index].userImageURL}}));
-    }
+    for (std::size_t index = 0; index < friends.size(); ++index)
+        _userPanelList[index].setUp(UserPanel::userData(friends[index].userName, friends[index].userImageURL));
 }
 
 } // namespace brelvan

@@ -24,6 +24,21 @@ TEST_F(LobbyScreenTest, GreetsThePlayerAndFollowsTheBalance) {
     EXPECT_EQ(app.text("screen.welcomePanel.balanceText"), "");
 }
 
+TEST_F(LobbyScreenTest, ThePlayersPictureFillsItsFrameWhateverItsSize) {
+    for (const Point size : {Point{20, 20}, Point{900, 600}}) {
+        UserVO user = AppFixture::user();
+        user.avatar = "https://pictures.test/" + std::to_string(size.x);
+        app.receive("58||" + AppFixture::record(user) + "||");
+        app.network.request(user.avatar).respond(FakePictureDecoder::picture(size.x, size.y));
+        app.settle();
+
+        const Rect frame = app.find("screen.welcomePanel.userImage.pictureBox").globalBounds();
+        const Rect picture = app.find<MovieClip>("screen.welcomePanel.userImage").children().back()->globalBounds();
+        EXPECT_NEAR(picture.height, frame.height, 0.01);
+        EXPECT_NEAR(picture.center().x, frame.center().x, 0.01);
+    }
+}
+
 TEST_F(LobbyScreenTest, PlayNowLeadsToTheTableUnlessTheJoinIsRefused) {
     app.takeRequests();
     app.tap(LIST + "playNowButton");
@@ -83,7 +98,10 @@ TEST_F(LobbyScreenTest, DrawersOpenOnTheirHandlesAndCloseOnTheirButtons) {
     }
 }
 
-TEST_F(LobbyScreenTest, ThePromotionsStayHidden) {
+TEST_F(LobbyScreenTest, ThePromotionsAndTheIdleButtonsStayHidden) {
+    EXPECT_FALSE(app.isShown("screen.leftPanel"));
+    EXPECT_FALSE(app.isShown(LIST + "tableTopPanel.normalRadioButton"));
+    EXPECT_FALSE(app.isShown(LIST + "tableTopPanel.fastRadioButton"));
     for (int second = 0; second < 30; ++second) {
         ASSERT_FALSE(app.isShown("screen.adsPanel"));
         ASSERT_FALSE(app.isShown("screen.inviteFriendsPanel"));
