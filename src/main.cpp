@@ -1,12 +1,7 @@
 #include "app/Main.h"
 #include "platform/launch/Allocator.h"
 #include "platform/launch/Program.h"
-#include "platform/qt/QtAudio.h"
-#include "platform/qt/QtHost.h"
-#include "platform/qt/QtSystem.h"
-#include "platform/qt/QtWindow.h"
-
-#include <QGuiApplication>
+#include "platform/qt/RunInWindow.h"
 
 namespace brelvan {
 
@@ -24,27 +19,10 @@ Brelvan Poker: Texas Hold'em for play chips.
   --help         show this text
 )"};
 
-/// Qt would abort, with half a page about its plug-ins.
-void requireDisplay() {
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
-        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        throw std::runtime_error("there is no display to open a window on");
-}
-
 int play(char** argv, const CommandLine& options, const Configuration& configuration) {
-    requireDisplay();
     keepMemorySmall();
-    int qtArgumentCount = 1;
-    const QGuiApplication application(qtArgumentCount, argv);
-    QGuiApplication::setApplicationDisplayName("Brelvan Poker");
-
     const ClipLibrary library(builtInAssets(), ClipLibrary::ArtReading::AtFirstPaint);
-    QtAudio audio;
-    QtSystem system;
-    QtHost host(configuration, library, QtWindow::screenSizeFor(options), audio, system);
-    QtWindow window(host, options.isFullScreen);
-    Main::launch();
-    return QGuiApplication::exec();
+    return runInWindow({"Brelvan Poker", library, Main::launch}, argv, options, configuration);
 }
 
 } // namespace
