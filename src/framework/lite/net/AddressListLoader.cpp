@@ -7,7 +7,7 @@ namespace brelvan {
 
 std::string AddressListLoader::toString() const {
     return "[" + getClassName(*this) + " requestURL:" + requestURL() + " " +
-           (urlList ? "urlList:" + textForm(urlList) : "url:" + url) + " ready:" + textForm(isReady()) + "]";
+           (urlList ? "urlList:" + textForm(urlList) : "url:" + urlText()) + " ready:" + textForm(isReady()) + "]";
 }
 
 void AddressListLoader::beginLoad(Source source) {

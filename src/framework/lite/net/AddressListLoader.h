@@ -42,6 +42,8 @@ protected:
     /// Tells, after a signal, whether a listener has freed the loader.
     std::weak_ptr<const void> lifetime() const { return _life; }
 
+    /// How `toString` prints `url`.
+    virtual std::string urlText() const { return url; }
     virtual std::string withCacheParameter(const std::string& address) const = 0;
     /// Starts one try. It may fail it at once.
     virtual void open(const std::string& address) = 0;

@@ -35,6 +35,7 @@ public:
     void loadBytes(std::optional<std::string_view> bytes);
 
 protected:
+    std::string urlText() const override { return url.empty() ? "-" : url; }
     std::string withCacheParameter(const std::string& address) const override;
     void open(const std::string& address) override;
     void reportFailure(const std::string& description, bool hasAnotherTry) override;

@@ -51,6 +51,10 @@ TEST_F(ViewLoaderTest, ABrokenPackageFailsAndDefinesNothing) {
     }
 }
 
+TEST_F(ViewLoaderTest, PrintsADashForAMissingAddress) {
+    EXPECT_THAT(loader->toString(), testing::EndsWith(" url:- ready:false]"));
+}
+
 TEST_F(ViewLoaderTest, AListenerMayFreeIt) {
     subscriptions.add(loader->completeSignal(), [this] { loader.reset(); });
     loader->loadBytes(CLIPS);
