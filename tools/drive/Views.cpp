@@ -26,7 +26,7 @@ const SimpleComponent& currentScreen() {
 std::shared_ptr<DisplayObject> rootNamed(const std::string& name) {
     const SimpleComponent* root = name == "screen" ? &currentScreen() : managers().popupManager()->getPopup(name);
     if (!root || !root->viewObject())
-        throw CommandError("a path begins with \"screen\" or a popup's id, not with \"" + name + "\"");
+        throw CommandError(R"(a path begins with "screen" or a popup's id, not with ")" + name + "\"");
     return root->viewObject();
 }
 

@@ -90,6 +90,7 @@ void TableListPanel::setUpGrid() {
         return;
 
     std::vector<DataGrid::Column> columns;
+    columns.reserve(COLUMNS.size());
     for (const Column& column : COLUMNS)
         columns.push_back({.name = column.name, .width = column.width});
     _tablesGrid->setColumns(std::move(columns));
