@@ -42,9 +42,12 @@ ChildProcess::ChildProcess(const std::vector<std::string>& command, Errors error
 }
 
 ChildProcess::~ChildProcess() {
-    if (isRunning()) {
-        kill(_id, SIGTERM);
-        waitpid(_id, nullptr, 0);
+    // A program may miss a request to end, so it is asked again, and in the end not asked.
+    constexpr int POLITE_TRIES = 200;
+    constexpr int PAUSE_MS = 25;
+    for (int tries = 0; isRunning(); ++tries) {
+        kill(_id, tries < POLITE_TRIES ? SIGTERM : SIGKILL);
+        usleep(PAUSE_MS * 1000);
     }
     close(_channel);
 }
