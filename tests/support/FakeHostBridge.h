@@ -36,7 +36,7 @@ public:
 private:
     void failIfAsked() const {
         if (failure)
-            throw *failure;
+            throw *failure; // NOLINT(misc-throw-by-value-catch-by-reference): the same failure serves every call.
     }
 };
 

@@ -50,7 +50,7 @@ void arrange(Stage& stage, const std::vector<std::shared_ptr<MovieClip>>& poses,
     for (const auto& pose : poses)
         bounds = bounds.united(pose->localBounds());
     const Rect cell = areaToShow(bounds);
-    const double count = static_cast<double>(poses.size());
+    const auto count = static_cast<double>(poses.size());
     const double columns = std::clamp(std::ceil(std::sqrt(count * 1.6 * cell.height / cell.width)), 1.0, count);
     const Rect sheet{0, 0, columns * cell.width, std::ceil(count / columns) * cell.height};
 

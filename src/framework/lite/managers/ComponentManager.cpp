@@ -104,7 +104,7 @@ std::shared_ptr<SimpleComponent> ComponentManager::createChild(std::string_view 
 }
 
 std::shared_ptr<DisplayObject> ComponentManager::getView(const SimpleComponent& component,
-                                                         std::shared_ptr<DisplayObject> view) {
+                                                         const std::shared_ptr<DisplayObject>& view) {
     const auto viewByName = component.viewName.empty() ? nullptr : evalPath(view, component.viewName);
     const auto viewByClass = component.viewClass ? createView(*component.viewClass) : nullptr;
     ContainerUtil::replace(viewByName, viewByClass);
@@ -192,9 +192,9 @@ std::shared_ptr<Class> ComponentManager::chooseClass(const Xml& description) con
                     "byAttr:", typeText, typeClass, "byTag:", description.name(), tagClass);
     }
     if (!customText.empty() && !customClass) {
-        Logger::log_warning(
-            "WARNING! There is no component class by string componentClass:\"", customText,
-            "\"! Maybe you forget to use braces or colons \"{packages::class}\". customComponentClass:", customClass);
+        Logger::log_warning("WARNING! There is no component class by string componentClass:\"", customText,
+                            R"("! Maybe you forget to use braces or colons "{packages::class}". customComponentClass:)",
+                            customClass);
     }
     if (typeClass && tagClass && !isClassOf(typeClass, tagClass)) {
         Logger::log_error(

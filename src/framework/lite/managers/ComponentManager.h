@@ -31,7 +31,7 @@ public:
     /// A new view of the component's class, which takes the place of the one it names; else that one; else the view
     /// given. A view that lies nowhere is put on top of the one given.
     std::shared_ptr<DisplayObject> getView(const SimpleComponent& component,
-                                           std::shared_ptr<DisplayObject> view = nullptr);
+                                           const std::shared_ptr<DisplayObject>& view = nullptr);
 
     /// Builds the model "application" onto the application.
     void start();

@@ -83,6 +83,7 @@ void ResourceManager::registerEmbeddedView(const std::vector<AssetFile>& package
         return;
     if (isLog) {
         std::vector<std::string_view> paths;
+        paths.reserve(packages.size());
         for (const AssetFile& package : packages)
             paths.push_back(package.path);
         Logger::log(Logger::FLOW, "  @resource@ embedded view:", paths);
