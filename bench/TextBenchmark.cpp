@@ -56,6 +56,7 @@ void listAndSortGridRows(benchmark::State& state) {
     runtime.stage().addChild(grid);
 
     std::vector<DataGrid::Row> rows;
+    rows.reserve(ROW_COUNT);
     for (int id = 0; id < ROW_COUNT; ++id) {
         rows.push_back({std::to_string(id), "The Golden Mile " + std::to_string(id), "$500/$1K",
                         std::to_string(id * 7 % 10) + "/9", "$10K", "$200K"});

@@ -41,7 +41,8 @@ public:
     Desktop() { setenv("DISPLAY", (":" + _server.readLine().value()).c_str(), 1); }
 
     ChildProcess launchClient() const {
-        return ChildProcess({"env", "QT_QPA_PLATFORM=xcb", BRELVAN_BIN "/brelvan", "--config", _configuration, "--size",
+        return ChildProcess({"env", "QT_QPA_PLATFORM=xcb", std::string(BRELVAN_BIN) + "/brelvan", "--config",
+                             _configuration, "--size",
                              std::to_string(SCREEN_WIDTH) + "x" + std::to_string(SCREEN_HEIGHT)},
                             ChildProcess::Errors::AmongLines);
     }

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 /// Null in a build without the address sanitizer.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the sanitizer's own name.
 extern "C" __attribute__((weak)) std::size_t __sanitizer_get_current_allocated_bytes();
 
 namespace brelvan::soak {

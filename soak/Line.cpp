@@ -49,7 +49,7 @@ bool Line::exchange() {
     else if (_client.isDialing)
         answerDial();
     else if (!_peer || _isStalled)
-        return false;
+        return false; // NOLINT(bugprone-branch-clone): before any passing, not only after it
     else if (_bytesRead < _client.bytesSent)
         passRequests();
     else if (!_outbox.empty())

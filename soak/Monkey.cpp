@@ -174,6 +174,7 @@ void Monkey::pause() {
 Point Monkey::chooseSpot() {
     auto targets = touchTargets(_world.client().stage());
     std::vector<double> appeals;
+    appeals.reserve(targets.size());
     for (const auto& target : targets)
         appeals.push_back(appealOf(pathOf(*target)));
 

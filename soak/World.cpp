@@ -59,7 +59,7 @@ QRect differingArea(const QImage& one, const QImage& other) {
 
 } // namespace
 
-World::World(sandbox::Settings settings, ScreenSize screenSize)
+World::World(const sandbox::Settings& settings, ScreenSize screenSize)
     : random(settings.seed), _sandbox(onOwnHost(settings), paintOnce),
       _line(_sandbox), _options{.configuration =
                                     readConfiguration(TemporaryFolder().write("client.json", _sandbox.clientConfig())),

@@ -13,7 +13,7 @@ namespace brelvan::soak {
 /// The whole client, painting with the real painter, and a sandbox to play against, both on one stepped clock.
 class World {
 public:
-    World(sandbox::Settings settings, ScreenSize screenSize);
+    World(const sandbox::Settings& settings, ScreenSize screenSize);
     /// When a failure ends it, it leaves a picture of the screen.
     ~World();
 

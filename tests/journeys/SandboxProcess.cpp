@@ -20,8 +20,8 @@ std::string ownHost() {
 }
 
 std::vector<std::string> commandFor(const TemporaryFolder& folder, std::vector<std::string> options) {
-    options.insert(options.begin(),
-                   {BRELVAN_BIN "/brelvan-sandbox", "--host", ownHost(), "--write-config", folder.path(WRITTEN_FILE)});
+    options.insert(options.begin(), {std::string(BRELVAN_BIN) + "/brelvan-sandbox", "--host", ownHost(),
+                                     "--write-config", folder.path(WRITTEN_FILE)});
     return options;
 }
 

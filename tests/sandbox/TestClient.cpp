@@ -41,7 +41,7 @@ Fields TestClient::await(std::string_view code) {
 
 Fields TestClient::awaitTurn() {
     for (;;) {
-        if (const Fields controls = await("47"); controls[1] != "0" && controls[1] != "4")
+        if (Fields controls = await("47"); controls[1] != "0" && controls[1] != "4")
             return controls;
     }
 }

@@ -39,6 +39,7 @@ public:
             return std::pair(a.baseline.y, a.baseline.x) < std::pair(b.baseline.y, b.baseline.x);
         });
         std::vector<std::string> result;
+        result.reserve(sorted.size());
         for (const Text& text : sorted)
             result.push_back(text.text);
         return result;

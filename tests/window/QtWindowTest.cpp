@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 /// D-Bus, which Qt's X11 support loads, keeps a buffer to the end.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the sanitizer's own name.
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libdbus-1.so\n";
 }

@@ -45,6 +45,7 @@ protected:
 
     void fill(int count) {
         std::vector<DataGrid::Row> rows;
+        rows.reserve(count);
         for (int id = 0; id < count; ++id)
             rows.push_back({std::to_string(id)});
         grid->setRows(std::move(rows));

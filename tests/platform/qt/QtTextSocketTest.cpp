@@ -16,9 +16,9 @@ class QtTextSocketTest : public testing::Test {
 protected:
     QtTextSocketTest() {
         server.listen(QHostAddress::LocalHost);
-        subscriptions.add(socket->connectSignal, [this] { events.push_back("connect"); });
-        subscriptions.add(socket->closeSignal, [this] { events.push_back("close"); });
-        subscriptions.add(socket->errorSignal, [this] { events.push_back("error"); });
+        subscriptions.add(socket->connectSignal, [this] { events.emplace_back("connect"); });
+        subscriptions.add(socket->closeSignal, [this] { events.emplace_back("close"); });
+        subscriptions.add(socket->errorSignal, [this] { events.emplace_back("error"); });
         subscriptions.add(socket->dataSignal, [this](const std::string& text) { events.push_back("<" + text + ">"); });
     }
 

@@ -24,7 +24,7 @@ Fields shoveUntil(TestClient& client, Sandbox& sandbox, std::string_view code) {
     for (std::size_t read = client.messages.size();; ++read) {
         while (read == client.messages.size())
             sandbox.advance(sandbox.untilNextTask().value());
-        const Fields message = client.messages[read];
+        Fields message = client.messages[read];
         if (message[0] == code)
             return message;
         if (message[0] == "47" && message[1] != "0" && message[1] != "4")

@@ -101,7 +101,7 @@ std::string shownOf(int package) {
     std::vector<std::string> shown;
     for (const char* name : {"buy", "tit", "lbunder", "special", "icons.icon", "icons.chips"}) {
         if (AppFixture::isShown("buyChipsPopup." + (name + std::to_string(package))))
-            shown.push_back(name);
+            shown.emplace_back(name);
     }
     return join(shown, " ");
 }
