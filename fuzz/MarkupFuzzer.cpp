@@ -18,7 +18,7 @@ void require(bool condition) {
 /// The bits of `options` choose how the field is set up.
 std::shared_ptr<TextField> makeField(unsigned options) {
     constexpr std::array FITS{TextFormat::Fit::Scroll, TextFormat::Fit::Ellipsis, TextFormat::Fit::Shrink};
-    const auto field = std::make_shared<TextField>();
+    auto field = std::make_shared<TextField>();
     field->setMultiline((options & 1U) != 0);
     field->setWordWrap((options & 2U) != 0);
     field->setPassword((options & 4U) != 0);

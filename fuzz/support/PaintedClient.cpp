@@ -13,6 +13,7 @@
 #include <QThreadPool>
 
 /// Fontconfig holds its patterns by offsets, which the leak checker cannot follow.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the sanitizer's own name.
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libfontconfig.so\n";
 }
