@@ -70,7 +70,9 @@ void PokerTable::refreshFreeSeats() {
 }
 
 void PokerTable::gameProtocol_showUserCardsSignalHandler(int /*userIndex*/, const TextList& cardList) {
-    _playerCards.setAndShowCards(cardList);
+    _playerCards.hideCards();
+    if (PlayerCards::isPair(cardList))
+        _playerCards.setAndShowCards(cardList);
     for (PlayerSeat& seat : _playerSeatList)
         seat.resetStateSit();
 }

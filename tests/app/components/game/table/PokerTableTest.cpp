@@ -75,6 +75,25 @@ TEST(PokerTable, ShowsTheUsersCardsUntilTheHandEndsAndDimsThemOnTheUsersFold) {
     EXPECT_EQ(seatsShowing("playerCards") + seatsShowing("playerCards2"), "");
 }
 
+TEST(PokerTable, ADealThatGivesTheUserNoCardsShowsNoneOfTheUsersOwn) {
+    TableFixture app;
+    const std::string ownCards = "screen.pokerTable.playerCards";
+    app.receive("14e||||-1||1,2||");
+    EXPECT_FALSE(app.isShown(ownCards));
+
+    app.fillSeats();
+    const std::pair<std::string, bool> deals[] = {{"14e||As,Tc||0||0,1||", true},
+                                                  {"14e||||0||1,2||", false},
+                                                  {"14e||As,||0||1,2||", false},
+                                                  {"14e||As,Tc||0||0,1||", true},
+                                                  {"14e||||-1||1,2||", false}};
+    for (const auto& [deal, isDealtIn] : deals) {
+        app.receive(deal);
+        EXPECT_EQ(app.isShown(ownCards), isDealtIn) << deal;
+        EXPECT_EQ(seatsShowing("playerCards2"), isDealtIn ? "0" : "") << deal;
+    }
+}
+
 TEST(PokerTable, AnOpenMenuIsTheOnlyOneAndCoversNoOtherSeatNorTheBoard) {
     TableFixture app;
     app.fillSeats();

@@ -12,6 +12,10 @@ std::string itemOrEmpty(std::span<const std::string> list, std::size_t index) {
 
 } // namespace
 
+bool PlayerCards::isPair(std::span<const std::string> cardList) {
+    return cardList.size() >= 2 && !cardList[0].empty() && !cardList[1].empty();
+}
+
 void PlayerCards::setAndShowCards(std::span<const std::string> cardList) {
     _card1.setCard(itemOrEmpty(cardList, 0));
     _card2.setCard(itemOrEmpty(cardList, 1));

@@ -9,6 +9,9 @@ namespace brelvan {
 /// A player's two hole cards. They are hidden until shown.
 class PlayerCards : public UIComponent {
 public:
+    /// Whether the list holds two cards to show; a deal gives an empty one to whoever plays no part in it.
+    static bool isPair(std::span<const std::string> cardList);
+
     void setAndShowCards(std::span<const std::string> cardList);
     /// Shows both cards in the normal look.
     void showCards();

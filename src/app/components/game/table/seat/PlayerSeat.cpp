@@ -113,8 +113,12 @@ void PlayerSeat::subscribeToPlayer() {
 void PlayerSeat::subscribeToCards() {
     GameProtocol& protocol = protocolModel->gameProtocol();
     subscriptions.add(protocol.showUserCardsSignal(), [this](int, const TextList& cardList) {
-        if (_isCurrentUser)
+        if (!_isCurrentUser)
+            return;
+        if (PlayerCards::isPair(cardList))
             playerCards().setAndShowCards(cardList);
+        else
+            hideCards();
     });
     subscriptions.add(protocol.changeDealerAndBlindsSignal(), this, &PlayerSeat::hideCards);
     subscriptions.add(protocol.showWinningCardsSignal(),
