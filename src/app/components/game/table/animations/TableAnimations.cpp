@@ -108,6 +108,8 @@ void TableAnimations::resetTable() {
 
 void TableAnimations::resetGame() {
     resetTable();
+    // Cards still due would lie on an empty table until the next deal.
+    _giveCardsTimer.stop();
     // A collection still under way would land in the next hand's pot.
     _chipsInCenterTimer.stop();
     _tableChipsPot.clearChips();

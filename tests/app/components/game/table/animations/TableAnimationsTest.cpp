@@ -55,14 +55,27 @@ TEST_F(TableAnimationsTest, WhoeverFoldsOrLeavesDuringTheDealGetsNoMoreCards) {
     EXPECT_EQ(dealtCards(), "3a 3b ");
 }
 
-TEST_F(TableAnimationsTest, ACardFliesFromTheDealerInFourFramesAlsoAfterTheHandIsReset) {
+TEST_F(TableAnimationsTest, AHandThatEndsDuringTheDealDealsNoMoreUntilTheNextDeal) {
+    app.receive("14e||||-1||1,2,3||");
+    app.advance(400);
+    app.receive("14ee||");
+    app.advance(2000);
+    EXPECT_EQ(dealtCards(), "");
+    EXPECT_EQ(timesPlayed("flip_c"), 2);
+
+    app.receive("14ee||");
+    app.receive("14e||||-1||4||");
+    app.advance(600);
+    EXPECT_EQ(dealtCards(), "4a 4b ");
+}
+
+TEST_F(TableAnimationsTest, ACardFliesFromTheDealerInFourFrames) {
     const DisplayObject& card = app.find(app.felt("cg6.c1"));
     const Point home = card.position();
     const Point way = positionOf("cg6") - positionOf("mainDealerPos");
     // Off the beat of the frames, so that the card is seen before its first step.
     app.advance(10);
     app.receive("14e||||-1||6||");
-    app.receive("14ee||");
 
     app.advance(200);
     EXPECT_TRUE(card.isShown());
