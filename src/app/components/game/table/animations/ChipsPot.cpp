@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace brelvan {
 
@@ -70,8 +71,15 @@ void ChipsPot::moveTo(Point moveFinishPos, double chipsValueToMove) {
     const double share = isPart ? chipsValueToMove / _chipsValue : 1;
     const auto chipCount = static_cast<int>(share * static_cast<double>(_chipViewList.size()));
     setChipsValue(isPart ? _chipsValue - chipsValueToMove : 0);
+    if (chipCount == 0)
+        return;
     for (int i = 0; i < chipCount; ++i)
-        startTopChip(moveFinishPos);
+        startTopChip();
+    // The path runs from the lowest chip of this flight; chips of an earlier flight keep going where they were sent.
+    const auto flight = std::span(_chipViewMovingList).last(static_cast<std::size_t>(chipCount));
+    const Point startPos = flight.back().view->position();
+    for (FlyingChip& chip : flight)
+        chip.path = {.startPos = startPos, .finishPos = startPos - moveFinishPos};
 }
 
 void ChipsPot::assignView() {
@@ -137,12 +145,10 @@ void ChipsPot::placeChips() {
     }
 }
 
-void ChipsPot::startTopChip(Point moveFinishPos) {
+void ChipsPot::startTopChip() {
     const auto chip = std::move(_chipViewList.back());
     _chipViewList.pop_back();
     tweens().cancel(*chip);
-    _startPos = chip->position();
-    _finishPos = _startPos - moveFinishPos;
     _chipViewMovingList.push_back({.view = chip});
     _moveChipsTimer.start();
 }
@@ -153,8 +159,9 @@ void ChipsPot::moveChipsTimer_tickSignalHandler() {
     for (auto chip = _chipViewMovingList.rbegin(); chip != _chipViewMovingList.rend(); ++chip) {
         int& steps = chip->framesMoveCount;
         steps = std::min(steps == 0 ? ++lead : steps + 1, FRAMES_MOVE_TOTAL);
-        chip->view->setPosition(_startPos +
-                                (_finishPos - _startPos) * (static_cast<double>(steps) / FRAMES_MOVE_TOTAL));
+        const FlightPath& path = chip->path;
+        chip->view->setPosition(path.startPos +
+                                (path.finishPos - path.startPos) * (static_cast<double>(steps) / FRAMES_MOVE_TOTAL));
         if (steps == FRAMES_MOVE_TOTAL)
             chip->view->removeFromParent();
     }

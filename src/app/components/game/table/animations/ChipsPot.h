@@ -43,8 +43,14 @@ protected:
     void unassignView() override;
 
 private:
+    /// The chips of one flight share its path, so that they trail along one line.
+    struct FlightPath {
+        Point startPos;
+        Point finishPos;
+    };
     struct FlyingChip {
         std::shared_ptr<DisplayObject> view;
+        FlightPath path;
         int framesMoveCount = 0;
     };
 
@@ -53,7 +59,7 @@ private:
     void createChips();
     void createChip(int frame);
     void placeChips();
-    void startTopChip(Point moveFinishPos);
+    void startTopChip();
     void moveChipsTimer_tickSignalHandler();
 
     double _chipsValue = 0;
@@ -61,9 +67,6 @@ private:
     /// The resting chips, bottom first.
     std::vector<std::shared_ptr<DisplayObject>> _chipViewList;
     std::vector<FlyingChip> _chipViewMovingList;
-    /// The one path that all chips in flight follow.
-    Point _startPos;
-    Point _finishPos;
     Timer _moveChipsTimer{MOVE_DELAY};
 };
 

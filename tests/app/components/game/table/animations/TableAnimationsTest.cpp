@@ -178,5 +178,24 @@ TEST_F(TableAnimationsTest, WinningsLandOnTheWinnersSeatAtAnyScreenSize) {
     EXPECT_TRUE(app.find(app.seat(2) + ".background").globalBounds().contains(chip->globalBounds().center()));
 }
 
+TEST_F(TableAnimationsTest, EachShareOfASplitPotFliesToItsOwnWinner) {
+    app.receive("50||||4000||");
+    app.advance(500);
+    // Two chips of 2,000.
+    const auto& onPile = app.find<DisplayContainer>(app.felt("tableChipsPot")).children();
+    const std::vector chips(onPile.end() - 2, onPile.end());
+    const auto landsOn = [&](const DisplayObject& chip, int seat) {
+        return app.find(app.seat(seat) + ".background").globalBounds().contains(chip.globalBounds().center());
+    };
+
+    app.receive("22||2||2000||0||||||||||");
+    app.advance(100);
+    app.receive("22||6||2000||0||||||||||");
+    app.advance(280);
+    EXPECT_TRUE(landsOn(*chips[1], 2));
+    app.advance(100);
+    EXPECT_TRUE(landsOn(*chips[0], 6));
+}
+
 } // namespace
 } // namespace brelvan
