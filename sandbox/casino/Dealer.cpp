@@ -301,9 +301,6 @@ void Dealer::sendDeal(const Player& watcher, const std::vector<int>& seatsToRefr
     const int own = _seating.seatOf(watcher);
     const bool hasCards = isPlaying(own);
     watcher.send(Message(reply::DEAL, hasCards ? cardCodes(_hand->contender(own).cards) : "", own, join(dealt, ",")));
-    // The client shows its own pair of cards on every deal. A reset hides that again and lets the deal go on.
-    if (!hasCards)
-        watcher.send(Message(reply::RESET));
 
     // A deal clears the piles, so the bets follow it; and a seat's record hides its cards, so they follow that.
     for (const int seat : seatsToRefresh)

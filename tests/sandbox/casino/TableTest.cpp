@@ -176,6 +176,13 @@ TEST(Table, CardsAreSecretUntilTheShowdownWhichMarksTheWinningFive) {
 
     EXPECT_EQ(watcher.await("26")[1], "3:" + held.at("3") + ";0:" + held.at("0"));
     const Fields win = watcher.await("22");
+    // A reset would stop the card backs of the deal from coming in, on the first deal as on the one asked for.
+    for (std::size_t i = 0; i + 1 < watcher.messages.size(); ++i) {
+        if (watcher.messages[i][0] == "14e") {
+            EXPECT_NE(watcher.messages[i + 1][0], "14ee") << "message " << i;
+        }
+    }
+    EXPECT_THAT(watcher.all("14e"), SizeIs(2));
     const std::vector<Card> seven = cards(watcher.all("25").back()[1] + "," + held.at(win[1]), ",");
     const Fields marks = split(win[4] + "," + win[5].substr(win[5].find(win[1] + ":") + 2, 3), ",");
     std::vector<Card> marked;
