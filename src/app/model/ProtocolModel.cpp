@@ -53,7 +53,7 @@ void ProtocolModel::subscribe() {
 
     _subscriptions.add(_protocol.tableListReceiveSignal(), this, &Self::protocol_tableListReceiveSignalHandler);
     _subscriptions.add(_protocol.tableContentReceiveSignal(), this, &Self::protocol_tableContentReceiveSignalHandler);
-    _subscriptions.add(_protocol.joinedToTableSignal(), this, &Self::setJoinedTableVO);
+    _subscriptions.add(_protocol.joinedToTableSignal(), this, &Self::protocol_joinedToTableSignalHandler);
     _subscriptions.add(_protocol.updateUserInfoSignal(), this, &Self::setCurrentUserVO);
     _subscriptions.add(_protocol.currentPlayerIndexChangeSignal(),
                        [this](int seat) { _currentInTurnPlaceIndex = seat; });
@@ -163,6 +163,12 @@ void ProtocolModel::setJoinedTableVO(const JoinedTableVOPtr& joinedTableVO) {
         return;
     _joinedTableVO = joinedTableVO;
     _joinedTableVOChangeSignal.dispatch(joinedTableVO);
+}
+
+void ProtocolModel::protocol_joinedToTableSignalHandler(const JoinedTableVOPtr& joinedTableVO) {
+    // A refused join leaves the player where they were, so the table on screen stays the one to sit at.
+    if (joinedTableVO)
+        setJoinedTableVO(joinedTableVO);
 }
 
 void ProtocolModel::setUserIdByPlaceIndex(int placeIndex, const std::optional<std::string>& userId) {

@@ -52,7 +52,7 @@ public:
     const std::string& selectedRoomIdToJoin() const { return _selectedRoomIdToJoin; }
     void setSelectedRoomIdToJoin(const std::string& roomId);
 
-    /// The table of the last join, also after leaving it; null after a refused join.
+    /// The table of the last accepted join, also after leaving it; a refused join keeps it. Null before the first.
     const JoinedTableVOPtr& joinedTableVO() const { return _joinedTableVO; }
     void setJoinedTableVO(const JoinedTableVOPtr& joinedTableVO);
 
@@ -134,6 +134,7 @@ private:
     void protocol_tableListReceiveSignalHandler(const std::optional<std::vector<TableVO>>& batch);
     void protocol_tableContentReceiveSignalHandler(const std::string& tableId, const std::string& tableKind,
                                                    const SeatList<UserVOPtr>& userVOList);
+    void protocol_joinedToTableSignalHandler(const JoinedTableVOPtr& joinedTableVO);
     void protocol_showMessageDialogSignalHandler(const std::string& message, bool isReload);
 
     GameProtocol _protocol;

@@ -4,6 +4,8 @@
 #include "platform/display/DisplayObject.h"
 #include "platform/display/Easing.h"
 
+#include <algorithm>
+
 namespace brelvan {
 
 namespace {
@@ -22,6 +24,10 @@ void Tweens::moveTo(DisplayObject& object, Point target, Milliseconds duration) 
 
 void Tweens::cancel(const DisplayObject& object) {
     std::erase_if(_tweens, [&object](const Tween& tween) { return tween.object.lock().get() == &object; });
+}
+
+bool Tweens::isMoving(const DisplayObject& object) const {
+    return std::ranges::any_of(_tweens, [&object](const Tween& tween) { return tween.object.lock().get() == &object; });
 }
 
 void Tweens::step() {

@@ -17,6 +17,7 @@ public:
     void moveTo(DisplayObject& object, Point target, Milliseconds duration);
     /// Leaves the object where it is.
     void cancel(const DisplayObject& object);
+    bool isMoving(const DisplayObject& object) const;
 
 private:
     struct Tween {

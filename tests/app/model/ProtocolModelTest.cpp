@@ -150,17 +150,18 @@ TEST_F(ProtocolModelTest, ShowsAndJoinsOnlyTheSelectedRoom) {
     EXPECT_THAT(server.takeRequests(), ElementsAre("17x||5||", "5||5||ace||"));
 }
 
-TEST_F(ProtocolModelTest, ARefusedJoinLeavesNoTableToAskAboutOrSitAt) {
+TEST_F(ProtocolModelTest, ARefusedJoinKeepsTheJoinedTableAndBeforeAnyJoinThereIsNoneToSitAt) {
     logIn();
     subscriptions.add(session.joinedTableVOChangeSignal(),
                       [this](const JoinedTableVOPtr& table) { events.push_back(table ? table->name : "none"); });
-    for (const char* answer : {"8||5||Golden Mile||", "8||NG||", "8||NG||"}) {
+    for (const char* answer : {"8||NG||", "8||5||Golden Mile||", "8||NG||"}) {
         server.send(answer);
         session.getTableInfo();
         session.buyAndSitAtTable(3, "4000");
     }
-    EXPECT_THAT(events, ElementsAre("Golden Mile", "none"));
-    EXPECT_THAT(server.takeRequests(), ElementsAre("6||5||", "4||5||3||4000||0||"));
+    EXPECT_THAT(events, ElementsAre("Golden Mile"));
+    EXPECT_EQ(session.joinedTableVO()->name, "Golden Mile");
+    EXPECT_THAT(server.takeRequests(), ElementsAre("6||5||", "4||5||3||4000||0||", "6||5||", "4||5||3||4000||0||"));
 }
 
 TEST_F(ProtocolModelTest, KnowsWhoSitsWhereWhoseTurnItIsAndWhoIsMuted) {

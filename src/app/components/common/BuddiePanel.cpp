@@ -45,6 +45,7 @@ void BuddiePanel::assignView() {
 
 void BuddiePanel::unassignView() {
     _loader.cancel();
+    _thumbFollower.stop();
     clearBuddieItems(0);
     _scrollBar.setTarget(nullptr);
     _buddieContainer = nullptr;
@@ -124,6 +125,14 @@ void BuddiePanel::buddieContainer_swipeSignalHandler(const SwipeEvent& event) {
     const double targetX = MathUtil::clamp(wantedX, range->minValue(), range->maxValue());
     tweens().moveTo(*_buddieContainer, {targetX, _buddieContainer->y()}, SWIPE_DURATION);
     _scrollBar.update();
+    _thumbFollower.start();
+}
+
+void BuddiePanel::followCards() {
+    if (_buddieContainer)
+        _scrollBar.followTarget();
+    if (!_buddieContainer || !tweens().isMoving(*_buddieContainer))
+        _thumbFollower.stop();
 }
 
 } // namespace brelvan

@@ -2,6 +2,7 @@
 
 #include "app/components/common/BuddieItem.h"
 #include "app/components/common/OnlineFriendsLoader.h"
+#include "framework/lite/component/animation/FrameCallback.h"
 #include "framework/lite/component/controls/ScrollBar.h"
 
 namespace brelvan {
@@ -40,6 +41,8 @@ private:
     void join(const BuddieVO& buddie) const;
 
     void buddieContainer_swipeSignalHandler(const SwipeEvent& event);
+    /// Keeps the thumb with the cards while they glide after a swipe.
+    void followCards();
 
     Button _refreshButton;
     Button _closeButton;
@@ -47,6 +50,7 @@ private:
     std::shared_ptr<DisplayContainer> _buddieContainer;
     std::vector<std::unique_ptr<BuddieItem>> _buddieItemList;
     OnlineFriendsLoader _loader;
+    FrameCallback _thumbFollower{[this] { followCards(); }};
     Signal<Button&> _closeButtonClickSignal;
 };
 

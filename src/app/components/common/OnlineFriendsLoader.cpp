@@ -60,8 +60,10 @@ void OnlineFriendsLoader::load() {
 }
 
 void OnlineFriendsLoader::requester_completeSignalHandler(const Requester& requester) {
-    const auto buddies = parse(requester.dataReceived().value_or(""));
-    if (!buddies.empty())
+    const std::string reply = requester.dataReceived().value_or("");
+    const auto buddies = parse(reply);
+    // An empty reply is a list without friends; another that names none is an error page or the like.
+    if (!buddies.empty() || trimmed(reply).empty())
         _loadSignal.dispatch(buddies);
 }
 

@@ -18,7 +18,8 @@ public:
     void load();
     void cancel() { _loads.clear(); }
 
-    /// Once for each reply that names a friend; a failure, or a reply of anything else, passes in silence.
+    /// Once for each reply that names a friend, and for an empty one, which names none. A failure, or a reply of
+    /// anything else, passes in silence.
     Signal<std::vector<BuddieVO>>& loadSignal() { return _loadSignal; }
 
 private:

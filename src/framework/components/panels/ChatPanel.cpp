@@ -33,6 +33,7 @@ void ChatPanel::assignView() {
 
 void ChatPanel::unassignView() {
     _swipeTracker.watch(nullptr);
+    _lines.clear();
     UIComponent::unassignView();
 }
 
@@ -94,11 +95,7 @@ void ChatPanel::gameProtocol_addChatMessageSignalHandler(const std::string& user
 
     // New lines come into view, unless the player has scrolled back to read old ones.
     const bool isAtEnd = chatText->scrollV() == chatText->maxScrollV();
-    const std::string line = lineOf(userName, message, placeIndex);
-    if (isHtmlMode)
-        chatText->appendHtmlText(line);
-    else
-        chatText->appendText(line);
+    _lines.append(*chatText, lineOf(userName, message, placeIndex), isHtmlMode);
     if (isAtEnd)
         chatText->setScrollV(chatText->maxScrollV());
     panelUpdatedSignal().dispatch(*this);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/components/BoundedLines.h"
 #include "framework/components/FirstUseHint.h"
 #include "framework/components/SwipeTracker.h"
 #include "framework/components/panels/IHideablePanelTarget.h"
@@ -62,6 +63,7 @@ private:
     FirstUseHint _hint;
     std::optional<TapBox> _tapBox;
     SwipeTracker _swipeTracker{SwipeTracker::Gesture::SwipeRight};
+    BoundedLines _lines;
 };
 
 } // namespace brelvan

@@ -93,7 +93,7 @@ TEST_F(BuddiePanelTest, OverlappingRepliesAreEachShownAndCardsAreReused) {
 
 TEST_F(BuddiePanelTest, UselessFailedAndLateRepliesChangeNothing) {
     reply(THREE_FRIENDS);
-    for (const char* body : {"", ";;", "<html>Bad gateway; try again</html>", "{\"error\": 1}", "1|Ann"}) {
+    for (const char* body : {";;", "<html>Bad gateway; try again</html>", "{\"error\": 1}", "1|Ann"}) {
         app.tap(PANEL + "refreshButton");
         reply(body);
         EXPECT_THAT(names(), ElementsAre("Ann", "Bo", "Cy")) << body;
@@ -108,17 +108,37 @@ TEST_F(BuddiePanelTest, UselessFailedAndLateRepliesChangeNothing) {
     EXPECT_FALSE(late.isPending());
 }
 
-TEST_F(BuddiePanelTest, SwipesTurnTheRowWithinItsEnds) {
+TEST_F(BuddiePanelTest, AReplyThatNamesNobodyClearsTheList) {
+    reply(THREE_FRIENDS);
+    app.tap(PANEL + "refreshButton");
+    reply("");
+    EXPECT_THAT(names(), IsEmpty());
+    EXPECT_TRUE(app.isShown(PANEL + "emptyHint"));
+    EXPECT_EQ(app.text(PANEL + "personCountText"), "( online 0)");
+    EXPECT_EQ(app.text("screen.buddiePanel.personCountText"), "0");
+}
+
+TEST_F(BuddiePanelTest, SwipesTurnTheRowWithinItsEndsAndTheThumbGoesAlong) {
     reply(THREE_FRIENDS + "4|Di|-1;5|Ed|-1");
     const DisplayObject& cards = app.find(CARDS);
+    const DisplayObject& thumb = app.find(PANEL + "scrollBar.drag");
+    const DisplayObject& rail = app.find(PANEL + "scrollBar.rail");
     const double start = cards.x();
     const double farEnd = app.find(PANEL + "cardWindow").width() - cards.width();
+    // How far each has gone of its way, from 0 at the first card to 1 at the last. While the cards glide the thumb
+    // may be a frame behind them.
+    const auto expectThumbWithCards = [&](double tolerance) {
+        EXPECT_NEAR((thumb.x() - rail.x()) / (rail.width() - thumb.width()), (cards.x() - start) / farEnd, tolerance);
+    };
 
     const std::pair<double, double> swipes[] = {{1, 0}, {-1, -250}, {-1, farEnd}, {-1, farEnd}, {1, farEnd + 250}};
     for (const auto& [direction, offset] : swipes) {
         app.swipe(app.find(PANEL + "cardWindow"), {direction * 200, 0});
-        app.advance(600);
+        app.advance(150);
+        expectThumbWithCards(0.05);
+        app.advance(450);
         EXPECT_NEAR(cards.x() - start, offset, 0.1);
+        expectThumbWithCards(0.001);
     }
 }
 

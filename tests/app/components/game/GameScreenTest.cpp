@@ -67,6 +67,15 @@ TEST(GameScreen, AJoinRebuildsItOnTheSameConnectionAndARefusalChangesNothing) {
     EXPECT_FALSE(app.protocolModel.isConnected());
 }
 
+TEST(GameScreen, AfterARefusedJoinTheTableOnScreenStillTakesTheUsersSeat) {
+    TableFixture app;
+    app.receive("8||NG||");
+    app.takeRequests();
+    app.tap(app.seat(3) + ".freeButton");
+    app.tap("cashierDialog.okButton");
+    EXPECT_EQ(app.takeRequests(), Texts{"4||5||3||40000||0||"});
+}
+
 TEST(GameScreen, OpensPlayersDialogsOnlyWhileItIsShown) {
     const std::pair<std::string, std::string> cases[] = {
         {"56||" + AppFixture::record(TableFixture::player(1)) + "||0||", "profileDialog"},

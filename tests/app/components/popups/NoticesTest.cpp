@@ -3,6 +3,7 @@
 #include "app/support/AppFixture.h"
 #include "framework/lite/managers/PopupManager.h"
 #include "platform/core/Strings.h"
+#include "support/RecordingPainter.h"
 
 #include <gmock/gmock.h>
 
@@ -37,7 +38,7 @@ TEST(SitngoPlaceDialog, ShowsWhatSuitsThePlaceAndThePrize) {
         {"57||2||2500||", 2, "2 nd You won $2,500 chips"},
         {"57||3||0||", 1, "3"},
         {"57||3||1||", 2, "3 rd You won $1 chips"},
-        {"57||21||10000000000000000||", 2, "21 th You won $10,000,000,000,000,000 chips"},
+        {"57||21||10000000000000000||", 2, "21 st You won $10,000,000,000,000,000 chips"},
         {"57||last||||", 1, "0"},
     };
     for (const auto& [message, frame, texts] : cases) {
@@ -55,6 +56,56 @@ TEST(SitngoPlaceDialog, ShowsWhatSuitsThePlaceAndThePrize) {
     for (const auto& [given, held] : {std::pair(7, 3), {0, 1}}) {
         dialog.setState(given);
         EXPECT_EQ(dialog.state(), held);
+    }
+}
+
+TEST(SitngoPlaceDialog, NamesEveryPlaceWithItsOrdinal) {
+    AppFixture app;
+    for (const auto& [place, ordinal] : {std::pair(11, "11th"),
+                                         {12, "12th"},
+                                         {13, "13th"},
+                                         {21, "21st"},
+                                         {22, "22nd"},
+                                         {23, "23rd"},
+                                         {100, "100th"},
+                                         {101, "101st"},
+                                         {111, "111th"},
+                                         {112, "112th"},
+                                         {1002, "1002nd"},
+                                         {-1, "-1st"}}) {
+        PopupHelper::sitngoPlaceDialogShow(place, "1");
+        EXPECT_EQ(app.text("sitngoPlaceDialog.placeText") + app.text("sitngoPlaceDialog.suffixText"), ordinal);
+    }
+}
+
+TEST(SitngoPlaceDialog, APlaceOfAnyLengthLeavesItsSuffixClearInsideTheMedal) {
+    // The dark disc of the medal, in the dialog's own units, that the place and its suffix are written on.
+    constexpr double MEDAL_LEFT = -44;
+    constexpr double MEDAL_RIGHT = 44;
+    AppFixture app;
+    for (const int place : {2, 12, 100, 1000}) {
+        PopupHelper::sitngoPlaceDialogShow(place, "2500");
+        const DisplayObject& dialog = app.find("sitngoPlaceDialog");
+        const RecordingPainter painted(app.stage());
+        // Where the text of that field was drawn, from left to right in the dialog's units.
+        const auto extentOf = [&](const std::string& field) {
+            const Rect box = app.find("sitngoPlaceDialog." + field).globalBounds();
+            for (const RecordingPainter::Text& text : painted.texts) {
+                if (!box.contains(text.baseline))
+                    continue;
+                EXPECT_GE(text.font.size, 13) << place;
+                // The test's shaper makes every character half as wide as the font's size.
+                const double width = static_cast<double>(text.text.size()) * text.font.size / 2;
+                return std::pair(dialog.globalToLocal(text.baseline).x,
+                                 dialog.globalToLocal(text.baseline + Point{width, 0}).x);
+            }
+            throw std::logic_error("Nothing drawn in " + field);
+        };
+        const auto [placeLeft, placeRight] = extentOf("placeText");
+        const auto [suffixLeft, suffixRight] = extentOf("suffixText");
+        EXPECT_LT(placeRight, suffixLeft) << place;
+        EXPECT_GT(placeLeft, MEDAL_LEFT) << place;
+        EXPECT_LT(suffixRight, MEDAL_RIGHT) << place;
     }
 }
 

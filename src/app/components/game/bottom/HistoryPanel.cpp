@@ -45,26 +45,10 @@ void HistoryPanel::gameProtocol_addToLogSignalHandler(const std::string& message
     if (!historyText)
         return;
 
-    if (_lines.size() == MAX_ENTRIES)
-        dropOlderHalf(*historyText);
-    append(*historyText, _lines.emplace_back(recolored(message) + "<br/>"));
+    _lines.append(*historyText, recolored(message) + "<br/>", isHtmlMode);
     historyText->setScrollV(historyText->maxScrollV());
     _scrollBar.update();
     panelUpdatedSignal().dispatch(*this);
-}
-
-void HistoryPanel::append(TextField& historyText, const std::string& line) const {
-    if (isHtmlMode)
-        historyText.appendHtmlText(line);
-    else
-        historyText.appendText(line);
-}
-
-void HistoryPanel::dropOlderHalf(TextField& historyText) {
-    _lines.erase(_lines.begin(), _lines.begin() + MAX_ENTRIES / 2);
-    historyText.setText("");
-    for (const std::string& line : _lines)
-        append(historyText, line);
 }
 
 } // namespace brelvan

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/components/BoundedLines.h"
 #include "framework/components/FirstUseHint.h"
 #include "framework/components/panels/IHideablePanelTarget.h"
 #include "framework/lite/component/controls/ScrollBar.h"
@@ -11,9 +12,6 @@ class ProtocolModel;
 /// The dealer log: the server's account of the table, a line for each event, with names in the colours of their seats.
 class HistoryPanel : public IHideablePanelTarget {
 public:
-    /// Some dozens of hands. A log that outgrows it loses its older half, or a long stay would pile up megabytes.
-    static constexpr std::size_t MAX_ENTRIES = 1000;
-
     ProtocolModel* protocolModel = nullptr;
     bool isHtmlMode = true;
 
@@ -27,13 +25,11 @@ protected:
 
 private:
     void gameProtocol_addToLogSignalHandler(const std::string& message);
-    void append(TextField& historyText, const std::string& line) const;
-    void dropOlderHalf(TextField& historyText);
 
     ScrollBar _scrollBar;
     FirstUseHint _hint;
     std::string _lastMessage;
-    std::vector<std::string> _lines;
+    BoundedLines _lines;
 };
 
 } // namespace brelvan

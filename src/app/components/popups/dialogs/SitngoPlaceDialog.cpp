@@ -3,6 +3,7 @@
 #include "framework/utils/FormatUtil.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace brelvan {
 
@@ -12,8 +13,12 @@ constexpr char PLACE_TEXT[] = "placeText";
 constexpr char SUFFIX_TEXT[] = "suffixText";
 constexpr char WON_TEXT[] = "wonText";
 
+/// 1st, 2nd, 3rd, 4th, but 11th, 12th and 13th, and then 21st, 22nd, 101st, 111th.
 const char* ordinalSuffix(int place) {
-    switch (place) {
+    const int lastTwoDigits = std::abs(place % 100);
+    if (lastTwoDigits >= 11 && lastTwoDigits <= 13)
+        return "th";
+    switch (lastTwoDigits % 10) {
     case 1: return "st";
     case 2: return "nd";
     case 3: return "rd";

@@ -31,6 +31,14 @@ void ScrollBar::update() {
         doScrollTarget();
 }
 
+void ScrollBar::followTarget() {
+    if (!_target || !viewObject() || scrolledText() || std::exchange(_isFollowing, true))
+        return;
+    const double position = isHorizontal() ? _target->x() : _target->y();
+    slider.setCurrentValue(slider.maxValue() + slider.minValue() - position);
+    _isFollowing = false;
+}
+
 void ScrollBar::assignView() {
     SimpleComponent::assignView();
     slider.isMinusDragFromRail = true;

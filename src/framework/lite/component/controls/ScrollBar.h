@@ -29,6 +29,8 @@ public:
 
     /// For after the target changed its size or text.
     void update();
+    /// For after something else moved the content: the thumb goes to the content's place, which stays as it is.
+    void followTarget();
 
 protected:
     void assignView() override;

@@ -2,6 +2,8 @@
 
 #include "app/support/AppFixture.h"
 #include "platform/core/Strings.h"
+#include "platform/core/Utf8.h"
+#include "support/RecordingPainter.h"
 
 #include <gmock/gmock.h>
 
@@ -199,6 +201,25 @@ TEST_F(BottomPanelTest, WritesThePotTheStakesAndTheHand) {
         app.receive(message);
         EXPECT_EQ(app.text(STRIP + field), text) << message;
     }
+}
+
+TEST_F(BottomPanelTest, ALongHandIsWrittenWholeAboveTheDrawerButtons) {
+    const std::string hand = "Full House, Kings over Queens";
+    decide(2, hand);
+    const Rect box = app.find(STRIP + "handText").globalBounds();
+    EXPECT_LE(box.bottom(), app.find(STRIP + "historyPanel.panelShowButton").globalBounds().y);
+
+    std::vector<std::string> drawn;
+    for (const RecordingPainter::Text& text : RecordingPainter(app.stage()).texts) {
+        if (!box.contains(text.baseline))
+            continue;
+        drawn.push_back(text.text);
+        EXPECT_GE(text.font.size, 13);
+        // The test's shaper makes every character half as wide as the font's size.
+        EXPECT_LE(text.baseline.x + static_cast<double>(utf8::length(text.text)) * text.font.size / 2,
+                  box.right() + 0.01);
+    }
+    EXPECT_EQ(join(drawn, " "), hand);
 }
 
 TEST_F(BottomPanelTest, AutoMuckSendsEachChange) {

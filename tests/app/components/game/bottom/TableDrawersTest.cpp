@@ -1,6 +1,6 @@
-#include "app/components/game/bottom/HistoryPanel.h"
 #include "app/constants/MainConstants.h"
 #include "app/support/AppFixture.h"
+#include "framework/components/BoundedLines.h"
 #include "support/RecordingPainter.h"
 
 #include <gmock/gmock.h>
@@ -66,13 +66,20 @@ TEST_F(TableDrawersTest, TheLogShowsItsLastLineAndScrollsBackByItsBar) {
     EXPECT_EQ(text.scrollV(), 1);
 }
 
-TEST_F(TableDrawersTest, AFullLogLosesItsOlderHalf) {
-    for (std::size_t line = 0; line <= HistoryPanel::MAX_ENTRIES; ++line)
+TEST_F(TableDrawersTest, AFullLogOrChatLosesItsOlderHalf) {
+    for (std::size_t line = 0; line <= BoundedLines::MAX_LINES; ++line) {
         app.receive("39||<b>line</b> " + std::to_string(line) + "||");
-    const auto& text = app.find<TextField>(LOG_TEXT);
-    EXPECT_THAT(text.text(), testing::StartsWith("line 500\nline 501\n"));
-    EXPECT_THAT(text.text(), testing::EndsWith("line 999\nline 1000\n"));
-    EXPECT_EQ(text.scrollV(), text.maxScrollV());
+        say("Ann", "said " + std::to_string(line));
+    }
+    const auto& log = app.find<TextField>(LOG_TEXT);
+    EXPECT_THAT(log.text(), testing::StartsWith("line 500\nline 501\n"));
+    EXPECT_THAT(log.text(), testing::EndsWith("line 999\nline 1000\n"));
+    EXPECT_EQ(log.scrollV(), log.maxScrollV());
+
+    const auto& chat = app.find<TextField>(CHAT_TEXT);
+    EXPECT_THAT(chat.text(), testing::StartsWith("Ann: said 500\nAnn: said 501\n"));
+    EXPECT_THAT(chat.text(), testing::EndsWith("Ann: said 999\nAnn: said 1000\n"));
+    EXPECT_EQ(chat.scrollV(), chat.maxScrollV());
 }
 
 TEST_F(TableDrawersTest, ASeatHasOneColourInTheLogAndInTheChat) {
