@@ -28,8 +28,12 @@ struct Pixel {
 
 constexpr Pixel SIGN_IN_BUTTON{760, 890};
 constexpr Pixel LOBBY_BUTTON{1400, 740};
-/// The list opens sorted by players, so its first row is a full table.
+/// The list opens sorted by players, so its first row is a full table, and the second one has a place left.
 constexpr Pixel FIRST_TABLE{500, 350};
+constexpr Pixel SECOND_TABLE{500, 404};
+/// At the second table: the free place, and the buy-in dialog's button.
+constexpr Pixel FREE_SEAT{657, 791};
+constexpr Pixel SIT_DOWN{1112, 831};
 
 Seconds now() {
     return std::chrono::steady_clock::now().time_since_epoch();
@@ -69,6 +73,16 @@ public:
         click(SIGN_IN_BUTTON);
         click(LOBBY_BUTTON);
         click(FIRST_TABLE, 2);
+    }
+
+    /// Buys in at the table with one place left, which is then full.
+    void sitAtFullTable() const {
+        waitForPicture(true);
+        click(SIGN_IN_BUTTON);
+        click(LOBBY_BUTTON);
+        click(SECOND_TABLE, 2);
+        click(FREE_SEAT);
+        click(SIT_DOWN);
     }
 
     void setSandboxFrozen(bool isFrozen) const { kill(_sandbox.id(), isFrozen ? SIGSTOP : SIGCONT); }
@@ -155,12 +169,8 @@ void stillScreen(benchmark::State& state) {
 }
 BENCHMARK(stillScreen)->Iterations(1)->Unit(benchmark::kSecond);
 
-/// Nine bots play, with cards being dealt and chips flying.
-void playAtAFullTable(benchmark::State& state) {
-    const Desktop desktop;
-    const ChildProcess client = desktop.launchClient();
-    desktop.watchFullTable();
-
+/// The most memory that the client holds while the table plays on.
+void measurePlay(benchmark::State& state, const ChildProcess& client) {
     double mostKilobytes = 0;
     const Meter meter(client);
     for ([[maybe_unused]] const auto iteration : state) {
@@ -171,7 +181,24 @@ void playAtAFullTable(benchmark::State& state) {
     state.counters["percentOfCore"] = meter.percentOfCore();
     state.SetLabel("target: at most 85 MB");
 }
+
+/// Nine bots play, with cards being dealt and chips flying.
+void playAtAFullTable(benchmark::State& state) {
+    const Desktop desktop;
+    const ChildProcess client = desktop.launchClient();
+    desktop.watchFullTable();
+    measurePlay(state, client);
+}
 BENCHMARK(playAtAFullTable)->Iterations(40)->Unit(benchmark::kSecond);
+
+/// The player has bought in beside eight bots, and has cards and turns of their own.
+void playSeatedAtAFullTable(benchmark::State& state) {
+    const Desktop desktop;
+    const ChildProcess client = desktop.launchClient();
+    desktop.sitAtFullTable();
+    measurePlay(state, client);
+}
+BENCHMARK(playSeatedAtAFullTable)->Iterations(40)->Unit(benchmark::kSecond);
 
 /// No bot thinks for long, so the sandbox is frozen while a turn timer runs, which shows in steady wake-ups.
 void waitForATurn(benchmark::State& state) {
@@ -194,7 +221,7 @@ void waitForATurn(benchmark::State& state) {
             desktop.setSandboxFrozen(false);
         }
     }
-    state.SetLabel("target: under 1 percent of a core");
+    state.SetLabel("target: at most 0.3 percent of a core");
 }
 BENCHMARK(waitForATurn)->Iterations(1)->Unit(benchmark::kSecond);
 

@@ -88,6 +88,7 @@ TEST_P(QtWindowTest, TakesClicksAndTypingAndShowsWhatChanges) {
     EXPECT_EQ(pixel(500, 149), RED);
     EXPECT_EQ(pixel(400, 100), Stage::BACKGROUND.argb);
     EXPECT_EQ(pixel(199, 149), Stage::BACKGROUND.argb);
+    EXPECT_EQ(window->cursor().shape(), Qt::ArrowCursor);
 
     xdotool("mousemove 150 220 click 1 type Hi!x");
     xdotool("key BackSpace Home ctrl+j Tab 7 Escape");

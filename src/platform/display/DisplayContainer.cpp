@@ -28,7 +28,7 @@ void DisplayContainer::addChildAt(std::shared_ptr<DisplayObject> child, std::siz
 
     child->_parent = this;
     _children.insert(_children.begin() + static_cast<std::ptrdiff_t>(std::min(index, _children.size())), child);
-    reportChange();
+    reportChange(Change::Within);
 
     if (const bool isOnStage = stage() != nullptr; isOnStage != wasOnStage)
         child->announceStage(isOnStage);
@@ -53,7 +53,7 @@ void DisplayContainer::removeChildren() {
 void DisplayContainer::detach(DisplayObject& child) {
     child._parent = nullptr;
     std::erase_if(_children, [&child](const auto& candidate) { return candidate.get() == &child; });
-    reportChange();
+    reportChange(Change::Within);
 }
 
 std::shared_ptr<DisplayObject> DisplayContainer::childByName(std::string_view name) const {

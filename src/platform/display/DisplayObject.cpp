@@ -5,6 +5,7 @@
 #include "platform/display/InputRouter.h"
 #include "platform/display/Stage.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace brelvan {
@@ -82,7 +83,7 @@ void DisplayObject::changePresence(bool& flag, bool value) {
     const bool wasPresent = isPresent();
     flag = value;
     if (isPresent() != wasPresent && _parent)
-        _parent->reportChange();
+        _parent->reportChange(Change::Within);
 }
 
 void DisplayObject::setVisible(bool isVisible) {
@@ -106,6 +107,9 @@ void DisplayObject::setMask(std::shared_ptr<DisplayObject> mask) {
     if (_mask)
         ++_mask->_maskedCount;
     reportChange();
+    // An object that becomes a mask, or stops being one, leaves the picture or comes back into it.
+    if (Runtime::exists())
+        Runtime::current().stage()._needsWholeListing = true;
 }
 
 Matrix DisplayObject::maskTransform() const {
@@ -147,10 +151,15 @@ void DisplayObject::invalidate() {
     reportChange();
 }
 
-void DisplayObject::reportChange() {
+void DisplayObject::reportChange(Change change) {
+    _change = std::max(_change, change);
+    // An ancestor that is marked already has all of its own ancestors marked.
+    for (DisplayContainer* above = _parent; above && above->_change == Change::None; above = above->_parent)
+        above->_change = Change::Within;
+
     if (_maskedCount > 0 && Runtime::exists()) {
-        // A mask counts wherever it is, and whether or not it is visible.
-        Runtime::current().stage().markChanged();
+        // A mask counts wherever it is, and whether or not it is visible. What it masks does not know of the change.
+        Runtime::current().stage().markChanged(Stage::Listing::Whole);
     } else if (isShown()) {
         stage()->markChanged();
     }

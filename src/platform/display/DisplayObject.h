@@ -121,9 +121,24 @@ private:
     friend class MovieClip;
     friend class Renderer;
 
+    /// How much of what the renderer listed for an object last time has to be listed anew.
+    enum class Change : std::uint8_t { None, Within, Itself };
+    /// Where the renderer last listed the object: its items and masks, counted from those of its parent's listing.
+    struct Listing {
+        /// Of the parent's listing that this one lies in; none while it lies in no listing.
+        std::uint64_t parentStamp = 0;
+        /// Of this object's own listing, which its children's refer to.
+        std::uint64_t stamp = 0;
+        std::size_t firstItem = 0;
+        std::size_t itemCount = 0;
+        std::size_t firstMask = 0;
+        std::size_t maskCount = 0;
+    };
+
     void change(double& property, double value);
     void changePresence(bool& flag, bool value);
-    void reportChange();
+    /// `Within` for a change of the children, which leaves where and how they are drawn as it was.
+    void reportChange(Change change = Change::Itself);
     void setOnFrame(bool isOnFrame);
     /// From the mask's coordinates to the stage's.
     Matrix maskTransform() const;
@@ -146,8 +161,9 @@ private:
     std::shared_ptr<DisplayObject> _mask;
     /// Unique among all objects, and new whenever this one's own look changes.
     std::uint64_t _revision;
-    /// Where the renderer last listed the object.
-    mutable std::size_t _sceneIndex = 0;
+    /// What has changed since the renderer last listed the object; all of it, for one that it never listed.
+    mutable Change _change = Change::Itself;
+    mutable Listing _listing;
     Signal<> _addedToStageSignal;
     Signal<> _removedFromStageSignal;
 };

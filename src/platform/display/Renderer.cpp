@@ -4,6 +4,7 @@
 #include "platform/display/Stage.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace brelvan {
 
@@ -14,6 +15,15 @@ constexpr double PIXEL_MARGIN = 2;
 /// Painting a region costs about as much as this many more pixels do.
 constexpr double REGION_OVERHEAD = 64 * 64;
 constexpr std::size_t MAX_REGIONS = 24;
+constexpr std::size_t NO_INDEX = SIZE_MAX;
+/// The stamp of no listing.
+constexpr std::uint64_t NOT_LISTED = 0;
+
+/// Unique among all renderers, so that one never takes another's listing for its own.
+std::uint64_t nextStamp() {
+    static std::uint64_t last = NOT_LISTED;
+    return ++last;
+}
 
 /// Adds the rectangle, merged with every region that overlaps it or is cheaper painted together with it.
 void addRegion(std::vector<Rect>& regions, Rect rect) {
@@ -39,17 +49,65 @@ std::vector<Rect> Renderer::collectChanges() {
 
     _screen = screen;
     _stage._needsPainting = false;
+    const bool isWhole = std::exchange(_stage._needsWholeListing, false) || isAllNew;
     _items.swap(_previousItems);
     _items.clear();
+    _masks.swap(_previousMasks);
     _masks.clear();
-    list(_stage, {.clip = screen});
+
+    const Branch top{.previousItem = 0,
+                     .previousMask = 0,
+                     .previousStamp = isWhole ? NOT_LISTED : _stageStamp,
+                     .item = 0,
+                     .mask = 0,
+                     .stamp = nextStamp(),
+                     .isContextSame = !isWhole};
+    _stageStamp = top.stamp;
+    list(_stage, {.clip = screen}, top);
     return isAllNew ? std::vector{screen} : differences();
 }
 
-void Renderer::list(const DisplayObject& object, Context context) {
-    context.alpha *= std::min(object.alpha(), 1.0);
-    if (!object.isPresent() || object._maskedCount > 0 || context.alpha <= 0)
+void Renderer::list(const DisplayObject& object, const Context& context, const Branch& parent) {
+    using Change = DisplayObject::Change;
+    DisplayObject::Listing& listing = object._listing;
+    // Coming and going is reported to the parent only.
+    if (!object.isPresent() || object._maskedCount > 0) {
+        listing.parentStamp = NOT_LISTED;
         return;
+    }
+    const bool wasListed = parent.previousStamp != NOT_LISTED && listing.parentStamp == parent.previousStamp &&
+                           parent.previousItem + listing.firstItem + listing.itemCount <= _previousItems.size() &&
+                           parent.previousMask + listing.firstMask + listing.maskCount <= _previousMasks.size();
+    Branch branch{.previousItem = parent.previousItem + listing.firstItem,
+                  .previousMask = parent.previousMask + listing.firstMask,
+                  .previousStamp = wasListed ? listing.stamp : NOT_LISTED,
+                  .item = _items.size(),
+                  .mask = _masks.size(),
+                  .stamp = listing.stamp,
+                  .isContextSame = parent.isContextSame && object._change != Change::Itself};
+
+    if (wasListed && parent.isContextSame && object._change == Change::None) {
+        keep(branch, object, context.mask);
+    } else {
+        object._change = Change::None;
+        branch.stamp = nextStamp();
+        if (!listAnew(object, context, branch)) {
+            listing.parentStamp = NOT_LISTED;
+            return;
+        }
+    }
+    listing = {.parentStamp = parent.stamp,
+               .stamp = branch.stamp,
+               .firstItem = branch.item - parent.item,
+               .itemCount = _items.size() - branch.item,
+               .firstMask = branch.mask - parent.mask,
+               .maskCount = _masks.size() - branch.mask};
+}
+
+bool Renderer::listAnew(const DisplayObject& object, Context context, const Branch& branch) {
+    context.alpha *= std::min(object.alpha(), 1.0);
+    if (context.alpha <= 0)
+        return false;
     context.transform = context.transform * object.transform();
 
     if (const auto& mask = object.mask()) {
@@ -57,21 +115,40 @@ void Renderer::list(const DisplayObject& object, Context context) {
         context.mask = static_cast<int>(_masks.size()) - 1;
         context.clip = context.clip.intersected(_masks.back().transform.map(_masks.back().rect));
         if (context.clip.isEmpty())
-            return;
+            return true;
     }
 
     if (const DisplayContainer* container = object.asContainer()) {
         for (const auto& child : container->children())
-            list(*child, context);
-        return;
+            list(*child, context, branch);
+        return true;
     }
 
     const Rect painted = context.transform.map(object.paintBounds());
     if (painted.isEmpty() || !painted.intersects(context.clip))
-        return;
+        return true;
     const Rect bounds = painted.intersected(context.clip).grown(PIXEL_MARGIN).roundedOut().intersected(_screen);
-    _items.push_back({&object, object._revision, object._sceneIndex, context, bounds});
-    object._sceneIndex = _items.size() - 1;
+    const bool hadItem = branch.previousStamp != NOT_LISTED && object._listing.itemCount == 1;
+    _items.push_back({&object, object._revision, hadItem ? branch.previousItem : NO_INDEX, context, bounds});
+    return true;
+}
+
+void Renderer::keep(const Branch& branch, const DisplayObject& object, int contextMask) {
+    const auto moved = [&](int mask) {
+        const auto firstKept = static_cast<int>(branch.previousMask);
+        return mask >= firstKept ? mask - firstKept + static_cast<int>(branch.mask) : contextMask;
+    };
+    for (std::size_t index = branch.previousMask; index < branch.previousMask + object._listing.maskCount; ++index) {
+        Mask mask = _previousMasks[index];
+        mask.outer = moved(mask.outer);
+        _masks.push_back(mask);
+    }
+    for (std::size_t index = branch.previousItem; index < branch.previousItem + object._listing.itemCount; ++index) {
+        Item item = _previousItems[index];
+        item.previousIndex = index;
+        item.context.mask = moved(item.context.mask);
+        _items.push_back(item);
+    }
 }
 
 std::vector<Rect> Renderer::differences() const {

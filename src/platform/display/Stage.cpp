@@ -37,7 +37,8 @@ std::shared_ptr<InteractiveObject> Stage::objectAt(Point point) {
     return taker->as<InteractiveObject>();
 }
 
-void Stage::markChanged() {
+void Stage::markChanged(Listing listing) {
+    _needsWholeListing = _needsWholeListing || listing == Listing::Whole;
     if (!std::exchange(_needsPainting, true) && _changed)
         _changed();
 }

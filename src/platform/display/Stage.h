@@ -33,12 +33,16 @@ private:
     friend class DisplayObject;
     friend class Renderer;
 
-    void markChanged();
+    /// What the renderer has to list anew: the branches that report a change, or everything.
+    enum class Listing : std::uint8_t { Changed, Whole };
+
+    void markChanged(Listing listing = Listing::Changed);
     Stage* asStage() override { return this; }
 
     int _width;
     int _height;
     bool _needsPainting = true;
+    bool _needsWholeListing = true;
     std::function<void()> _changed;
     std::weak_ptr<InteractiveObject> _focus;
     Signal<> _resizeSignal;

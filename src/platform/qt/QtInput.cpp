@@ -11,6 +11,8 @@
 #include <QKeyEvent>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace brelvan {
 
 namespace {
@@ -86,6 +88,13 @@ bool QtInput::handle(QEvent& event) {
 
 void QtInput::followStage() {
     updateCursor();
+    updateInputMethod();
+}
+
+void QtInput::followStage(const std::vector<Rect>& changes) {
+    if (_mousePosition &&
+        std::ranges::any_of(changes, [&](const Rect& rect) { return rect.contains(*_mousePosition); }))
+        updateCursor();
     updateInputMethod();
 }
 

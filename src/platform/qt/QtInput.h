@@ -4,6 +4,7 @@
 
 #include <QRectF>
 #include <optional>
+#include <vector>
 
 class QEvent;
 class QInputMethodQueryEvent;
@@ -26,6 +27,9 @@ public:
     bool handle(QEvent& event);
     /// Brings the mouse cursor and the input method in line with the stage, after that may have changed.
     void followStage();
+    /// The same after a painting of those regions. What lies under the mouse is looked up only when one of them holds
+    /// it, since that walks the whole stage.
+    void followStage(const std::vector<Rect>& changes);
 
 private:
     void mouse(const QMouseEvent& event);

@@ -14,8 +14,10 @@ namespace brelvan {
 
 namespace {
 
-/// The cache holds the backgrounds of two screens and all the small things on both, with some room to spare.
-constexpr double CACHED_SCREENS = 2.7;
+/// The cache holds the backgrounds of two screens and all the small things on both, with a little room to spare. A
+/// player's own turn ring, whose frames are pictures of their own that together take more than a screen, fills
+/// whatever room is left.
+constexpr double CACHED_SCREENS = 2.4;
 constexpr qsizetype MIN_CACHE_BYTES = 8 << 20;
 /// Something this much larger than the screen is drawn directly.
 constexpr double MAX_RASTER_SCREENS = 1.6;

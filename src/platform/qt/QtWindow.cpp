@@ -55,10 +55,8 @@ bool QtWindow::event(QEvent* event) {
 }
 
 void QtWindow::afterUpdate() {
-    if (!_stage.needsPainting())
-        return;
-    requestUpdate();
-    _input.followStage();
+    if (_stage.needsPainting())
+        requestUpdate();
 }
 
 void QtWindow::fitStage() {
@@ -85,6 +83,7 @@ void QtWindow::paint() {
     _painter.end();
     _backingStore.endPaint();
     _backingStore.flush(region);
+    _input.followStage(changes);
 }
 
 } // namespace brelvan

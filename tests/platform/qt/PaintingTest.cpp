@@ -11,6 +11,27 @@
 namespace brelvan {
 namespace {
 
+/// Counts how often the renderer looks where it is.
+class WatchedObject : public DisplayObject {
+public:
+    Rect localBounds() const override { return {0, 0, 4, 4}; }
+
+    mutable int looks = 0;
+
+protected:
+    Rect paintBounds() const override {
+        ++looks;
+        return localBounds();
+    }
+};
+
+/// The descendant at a path of names joined by dots.
+std::shared_ptr<DisplayObject> descendant(const std::shared_ptr<DisplayObject>& object, std::string_view path) {
+    const std::size_t dot = path.find('.');
+    const auto child = object->as<DisplayContainer>()->childByName(path.substr(0, dot));
+    return dot == std::string_view::npos ? child : descendant(child, path.substr(dot + 1));
+}
+
 class PaintingTest : public testing::Test {
 protected:
     QRgb pixel(int x, int y) const { return canvas.image().pixel(x, y); }
@@ -51,6 +72,82 @@ TEST_F(PaintingTest, PaintingOnlyTheChangesGivesTheSamePictureAsPaintingAll) {
         canvas.paintAll();
         ASSERT_EQ(patched, canvas.image()) << "step " << step;
     }
+}
+
+TEST_F(PaintingTest, BranchesThatDidNotChangeKeepTheirPlaceAmongThoseThatDid) {
+    const auto clip = world.showClip(R"(<clip>
+        <group name="left" x="10" y="10">
+            <rect name="back" width="120" height="90" radius="6" fill="#345"/>
+            <circle name="porthole" x="90" y="60" radius="25"/>
+            <group name="inset" mask="porthole"><rect x="60" y="30" width="60" height="60" fill="#f0f"/></group>
+            <group name="row" x="10" y="20">
+                <circle name="dot" radius="8" fill="#f80"/>
+                <text name="label" x="20" width="90" height="24" color="#fff" size="16" text="Wq"/>
+            </group>
+        </group>
+        <group name="right" x="200" y="40">
+            <circle name="window" x="50" y="50" radius="45"/>
+            <group name="picture" mask="window">
+                <rect width="100" height="100" fill="#0f0 #00f"/>
+                <rect name="stripe" y="40" width="100" height="12" fill="#fff"/>
+            </group>
+        </group>
+    </clip>)");
+    std::vector<std::shared_ptr<DisplayObject>> objects;
+    for (const char* path : {"left", "left.back", "left.row", "left.row.dot", "left.row.label", "left.inset", "right",
+                             "right.window", "right.picture", "right.picture.stripe"})
+        objects.push_back(descendant(clip, path));
+    canvas.paintAll();
+
+    const auto any = [&](double size) { return world.random.next() * size; };
+    const std::vector<std::function<void(DisplayObject&)>> changes = {
+        [&](DisplayObject& object) {
+            object.setPosition({any(200), any(120)});
+        },
+        [&](DisplayObject& object) { object.setAlpha(any(1.5)); },
+        [&](DisplayObject& object) { object.setVisible(any(3) > 1); },
+        [&](DisplayObject& object) {
+            DisplayContainer& parent = *object.parent();
+            parent.addChildAt(object.shared_from_this(), static_cast<std::size_t>(any(3)));
+        },
+        [&](DisplayObject&) { objects[4]->as<TextField>()->setText(std::to_string(any(1e4))); },
+    };
+    // Several pictures are patched in a row, each from the list of the one before.
+    for (int step = 0; step < 600; ++step) {
+        changes[static_cast<std::size_t>(any(5))](*objects[static_cast<std::size_t>(any(10))]);
+        canvas.paintChanges();
+        if (step % 4 == 3) {
+            const QImage patched = canvas.image().copy();
+            canvas.paintAll();
+            ASSERT_EQ(patched, canvas.image()) << "step " << step;
+        }
+    }
+}
+
+TEST_F(PaintingTest, ARepaintLooksOnlyAtTheBranchThatChanged) {
+    const auto clip = world.showClip(R"(<clip><group name="still"/>
+        <group name="moving"><circle name="chip" x="300" y="50" radius="10" fill="#f00"/></group></clip>)");
+    const auto still = clip->childByName("still")->as<DisplayContainer>();
+    std::vector<std::shared_ptr<WatchedObject>> watched;
+    for (int count = 0; count < 20; ++count) {
+        watched.push_back(std::make_shared<WatchedObject>());
+        watched.back()->setX(count * 5);
+        still->addChild(watched.back());
+    }
+    canvas.paintAll();
+    const auto looks = [&] {
+        return std::ranges::count_if(watched, [](const auto& object) { return object->looks > 1; });
+    };
+    ASSERT_EQ(looks(), 0);
+
+    descendant(clip, "moving.chip")->setX(304);
+    EXPECT_EQ(canvas.paintChanges(), std::vector{(Rect{288, 38, 28, 24})});
+    EXPECT_EQ(looks(), 0);
+
+    // Moving a branch moves all that it holds.
+    still->setY(1);
+    canvas.paintChanges();
+    EXPECT_EQ(looks(), 20);
 }
 
 TEST_F(PaintingTest, AStillScreenPaintsNothingAndAMoveOnlyItsSurroundings) {
