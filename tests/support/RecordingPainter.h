@@ -57,6 +57,8 @@ public:
 
     std::vector<Text> texts;
     std::vector<Box> boxes;
+    /// With where the centre of each is on the screen.
+    std::vector<std::pair<Point, ArcStyle>> arcs;
 
 private:
     void beginRegion(const Rect&) override {}
@@ -66,6 +68,7 @@ private:
     void beginMask(const Rect& rect, double) override { _masks.push_back(_toScreen.map(rect)); }
     void endMask() override { _masks.pop_back(); }
     void drawArt(const Rect&, const Art&) override {}
+    void drawArc(const ArcStyle& arc) override { arcs.emplace_back(_toScreen.map(Point{}), arc); }
     void drawPicture(const Rect&, const Picture&) override {}
     void drawBox(const Rect& rect, const BoxStyle& style) override { boxes.push_back({_toScreen.map(rect), style}); }
     void drawText(Point baseline, std::string_view text, const Font& font, Color color) override {

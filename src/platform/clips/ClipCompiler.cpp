@@ -243,9 +243,9 @@ void ClipCompiler::collect(Element& clip, Timeline& timeline, std::vector<Elemen
 
 ClipCompiler::Child ClipCompiler::compileChild(Element& element) {
     using Reader = DisplayFactory (*)(Element&);
-    static const std::map<std::string_view, Reader> leafReaders = {{"rect", leaves::rect}, {"circle", leaves::circle},
-                                                                   {"art", leaves::art},   {"svg", leaves::svg},
-                                                                   {"text", leaves::text}, {"input", leaves::input}};
+    static const std::map<std::string_view, Reader> leafReaders = {
+        {"rect", leaves::rect}, {"circle", leaves::circle}, {"arc", leaves::arc},    {"art", leaves::art},
+        {"svg", leaves::svg},   {"text", leaves::text},     {"input", leaves::input}};
 
     const std::string_view kind = element.kind();
     if (const auto reader = leafReaders.find(kind); reader != leafReaders.end())

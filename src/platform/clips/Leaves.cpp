@@ -3,6 +3,7 @@
 #include "platform/clips/ArtWriter.h"
 #include "platform/controls/TextInput.h"
 #include "platform/core/Numbers.h"
+#include "platform/display/Arc.h"
 #include "platform/display/Drawing.h"
 #include "platform/display/Shape.h"
 
@@ -141,6 +142,15 @@ DisplayFactory rect(Element& element) {
 DisplayFactory circle(Element& element) {
     const BoxStyle style = readBoxStyle(element);
     return shape(Rect().grown(style.radius), style);
+}
+
+DisplayFactory arc(Element& element) {
+    const ArcStyle style{.radius = element.number("radius"),
+                         .startAngle = element.number("from"),
+                         .sweep = element.number("sweep"),
+                         .color = element.color("stroke"),
+                         .width = element.number("stroke-width", 1)};
+    return [style] { return std::make_shared<Arc>(style); };
 }
 
 DisplayFactory art(Element& element) {

@@ -13,6 +13,7 @@ namespace leaves {
 
 DisplayFactory rect(Element& element);
 DisplayFactory circle(Element& element);
+DisplayFactory arc(Element& element);
 DisplayFactory art(Element& element);
 DisplayFactory svg(Element& element);
 DisplayFactory text(Element& element);

@@ -34,6 +34,18 @@ struct BoxStyle {
     bool operator==(const BoxStyle&) const = default;
 };
 
+/// An outline along part of a circle round the origin, with round ends. Angles are in degrees, clockwise from
+/// twelve o'clock.
+struct ArcStyle {
+    double radius = 0;
+    double startAngle = 0;
+    double sweep = 0;
+    Color color;
+    double width = 1;
+
+    bool operator==(const ArcStyle&) const = default;
+};
+
 /// A vector drawing.
 struct Art {
     /// Equal for equal drawings, so that a painter keeps one picture of them.
@@ -59,6 +71,8 @@ public:
 
     virtual void drawBox(const Rect& rect, const BoxStyle& style) = 0;
     virtual void drawArt(const Rect& rect, const Art& art) = 0;
+    /// Drawn from its shape every time, and kept as no picture: for what changes at every step.
+    virtual void drawArc(const ArcStyle& arc) = 0;
     virtual void drawPicture(const Rect& rect, const Picture& picture) = 0;
     /// One line of text, starting at `baseline`.
     virtual void drawText(Point baseline, std::string_view text, const Font& font, Color color) = 0;

@@ -14,9 +14,7 @@ namespace brelvan {
 
 namespace {
 
-/// The cache holds the backgrounds of two screens and all the small things on both, with a little room to spare. A
-/// player's own turn ring, whose frames are pictures of their own that together take more than a screen, fills
-/// whatever room is left.
+/// The cache holds the backgrounds of two screens and all the small things on both, with a little room to spare.
 constexpr double CACHED_SCREENS = 2.4;
 constexpr qsizetype MIN_CACHE_BYTES = 8 << 20;
 /// Something this much larger than the screen is drawn directly.
@@ -183,6 +181,25 @@ void QtPainter::drawArt(const Rect& rect, const Art& art) {
     // Each thread that meets text would load the fonts anew.
     const DrawOn where = contains(art.svg, "<text") ? DrawOn::ThisThread : DrawOn::ThreadPool;
     drawAndCache(placement, {0, 0, rect.width, rect.height}, draw, where);
+}
+
+void QtPainter::drawArc(const ArcStyle& arc) {
+    if (_clip.isEmpty() || arc.sweep == 0 || !arc.color.isVisible())
+        return;
+    // Qt counts angles anticlockwise from three o'clock, in sixteenths of a degree.
+    constexpr int STEPS_PER_DEGREE = 16;
+    constexpr double TWELVE_O_CLOCK = 90;
+    _painter->save();
+    _painter->setClipRect(_clip);
+    _painter->setOpacity(_alpha);
+    _painter->setRenderHint(QPainter::Antialiasing);
+    _painter->setTransform({_transform.a, _transform.b, _transform.c, _transform.d, _transform.tx, _transform.ty},
+                           true);
+    _painter->setPen(QPen(QColor::fromRgba(arc.color.argb), arc.width, Qt::SolidLine, Qt::RoundCap));
+    const QRectF circle(-arc.radius, -arc.radius, 2 * arc.radius, 2 * arc.radius);
+    _painter->drawArc(circle, qRound((TWELVE_O_CLOCK - arc.startAngle) * STEPS_PER_DEGREE),
+                      -qRound(arc.sweep * STEPS_PER_DEGREE));
+    _painter->restore();
 }
 
 void QtPainter::drawPicture(const Rect& rect, const Picture& picture) {

@@ -32,6 +32,7 @@ public:
 
     void drawBox(const Rect& rect, const BoxStyle& style) override;
     void drawArt(const Rect& rect, const Art& art) override;
+    void drawArc(const ArcStyle& arc) override;
     void drawPicture(const Rect& rect, const Picture& picture) override;
     void drawText(Point baseline, std::string_view text, const Font& font, Color color) override;
 
