@@ -69,17 +69,13 @@ public:
     }
 
     void watchFullTable() const {
-        waitForPicture(true);
-        click(SIGN_IN_BUTTON);
-        click(LOBBY_BUTTON);
+        openLobby();
         click(FIRST_TABLE, 2);
     }
 
     /// Buys in at the table with one place left, which is then full.
     void sitAtFullTable() const {
-        waitForPicture(true);
-        click(SIGN_IN_BUTTON);
-        click(LOBBY_BUTTON);
+        openLobby();
         click(SECOND_TABLE, 2);
         click(FREE_SEAT);
         click(SIT_DOWN);
@@ -88,6 +84,12 @@ public:
     void setSandboxFrozen(bool isFrozen) const { kill(_sandbox.id(), isFrozen ? SIGSTOP : SIGCONT); }
 
 private:
+    void openLobby() const {
+        waitForPicture(true);
+        click(SIGN_IN_BUTTON);
+        click(LOBBY_BUTTON);
+    }
+
     bool isPainted(Pixel pixel) const {
         std::uint32_t value = 0;
         std::ifstream screen(_folder.path("Xvfb_screen0"), std::ios::binary);
@@ -169,8 +171,13 @@ void stillScreen(benchmark::State& state) {
 }
 BENCHMARK(stillScreen)->Iterations(1)->Unit(benchmark::kSecond);
 
-/// The most memory that the client holds while the table plays on.
-void measurePlay(benchmark::State& state, const ChildProcess& client) {
+/// The most memory that the client holds while the table plays on: nine bots with cards being dealt and chips
+/// flying, watched or with the player seated among them, who then has cards and turns of their own.
+void playAtAFullTable(benchmark::State& state, void (Desktop::*reachTable)() const) {
+    const Desktop desktop;
+    const ChildProcess client = desktop.launchClient();
+    (desktop.*reachTable)();
+
     double mostKilobytes = 0;
     const Meter meter(client);
     for ([[maybe_unused]] const auto iteration : state) {
@@ -181,24 +188,8 @@ void measurePlay(benchmark::State& state, const ChildProcess& client) {
     state.counters["percentOfCore"] = meter.percentOfCore();
     state.SetLabel("target: at most 85 MB");
 }
-
-/// Nine bots play, with cards being dealt and chips flying.
-void playAtAFullTable(benchmark::State& state) {
-    const Desktop desktop;
-    const ChildProcess client = desktop.launchClient();
-    desktop.watchFullTable();
-    measurePlay(state, client);
-}
-BENCHMARK(playAtAFullTable)->Iterations(40)->Unit(benchmark::kSecond);
-
-/// The player has bought in beside eight bots, and has cards and turns of their own.
-void playSeatedAtAFullTable(benchmark::State& state) {
-    const Desktop desktop;
-    const ChildProcess client = desktop.launchClient();
-    desktop.sitAtFullTable();
-    measurePlay(state, client);
-}
-BENCHMARK(playSeatedAtAFullTable)->Iterations(40)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(playAtAFullTable, watching, &Desktop::watchFullTable)->Iterations(40)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(playAtAFullTable, seated, &Desktop::sitAtFullTable)->Iterations(40)->Unit(benchmark::kSecond);
 
 /// No bot thinks for long, so the sandbox is frozen while a turn timer runs, which shows in steady wake-ups.
 void waitForATurn(benchmark::State& state) {

@@ -35,8 +35,8 @@ Rect Arc::localBounds() const {
     };
     include(onCircle(_style.radius, to));
     // The outline reaches furthest where it crosses an axis.
-    for (double axis = std::ceil(from / QUARTER_TURN) * QUARTER_TURN; axis < to; axis += QUARTER_TURN)
-        include(onCircle(_style.radius, axis));
+    for (auto quarter = static_cast<int>(std::ceil(from / QUARTER_TURN)); quarter * QUARTER_TURN < to; ++quarter)
+        include(onCircle(_style.radius, quarter * QUARTER_TURN));
     return Rect{first.x, first.y, last.x - first.x, last.y - first.y}.grown(_style.width / 2);
 }
 
