@@ -56,7 +56,7 @@ bool QtWindow::event(QEvent* event) {
 
 void QtWindow::afterUpdate() {
     if (_stage.needsPainting())
-        requestUpdate();
+        paint();
 }
 
 void QtWindow::fitStage() {

@@ -14,7 +14,8 @@ namespace brelvan {
 class QtHost;
 
 /// The device's screen: a window whose physical pixels are the stage's. It paints straight into the window system's
-/// buffer, and sends on only what has changed.
+/// buffer, right after the update that changed the stage, so that a step of an animation wakes the program once, and
+/// sends on only what has changed.
 class QtWindow : public QWindow {
 public:
     /// The size that the host's stage should have for these options.
