@@ -43,6 +43,9 @@ struct ArcStyle {
     Color color;
     double width = 1;
 
+    /// The box of the outline itself, round ends included.
+    Rect bounds() const;
+
     bool operator==(const ArcStyle&) const = default;
 };
 

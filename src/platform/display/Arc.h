@@ -5,8 +5,8 @@
 
 namespace brelvan {
 
-/// Part of a ring round its origin. It is drawn from its shape at every painting and keeps no picture, so pieces of a
-/// ring that change at every step cost only the few pixels they cover.
+/// Part of a ring round its origin. A ring laid in pieces changes only at its end from one step to the next, so a step
+/// costs the few pixels that the end covers.
 class Arc : public DisplayObject {
 public:
     explicit Arc(const ArcStyle& style = {}) : _style(style) {}
@@ -14,8 +14,7 @@ public:
     const ArcStyle& style() const { return _style; }
     void setStyle(const ArcStyle& style);
 
-    /// The box of the outline itself, round ends included.
-    Rect localBounds() const override;
+    Rect localBounds() const override { return _style.bounds(); }
 
 protected:
     void paint(Painter& painter) const override { painter.drawArc(_style); }

@@ -25,6 +25,8 @@ constexpr int BOX_TILE_WIDTH = 64;
 constexpr int WIDE_BOX_WIDTH = 6 * BOX_TILE_WIDTH;
 /// Qt does a fill of this many rows itself. Waiting for its thread pool would take longer than masking an avatar does.
 constexpr int UNSHARED_FILL_ROWS = 64;
+/// The largest layer that is kept for the next mask.
+constexpr qsizetype MAX_KEPT_LAYER_PIXELS = 512 * 512;
 /// Transforms that differ by less than one part in this many share their rasters.
 constexpr double TRANSFORM_STEPS = 8192;
 
@@ -76,13 +78,29 @@ void QtPainter::beginMask(const Rect& rect, double radius) {
     _clip &= toPixels(_transform.isAxisAligned() ? bounds : bounds.roundedOut());
 
     if ((radius > 0 || !_transform.isAxisAligned()) && !_clip.isEmpty()) {
-        mask->layer = QImage(_clip.size(), QImage::Format_ARGB32_Premultiplied);
-        mask->layer.fill(Qt::transparent);
-        mask->layerPainter = std::make_unique<QPainter>(&mask->layer);
+        mask->layer = &layerFor(*mask, _masks.size());
+        mask->layerPainter = std::make_unique<QPainter>(mask->layer);
         _painter = mask->layerPainter.get();
+        _painter->setCompositionMode(QPainter::CompositionMode_Source);
+        _painter->fillRect(QRect(QPoint(), _clip.size()), Qt::transparent);
+        _painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
         _painter->translate(-_clip.topLeft());
     }
     _masks.push_back(std::move(mask));
+}
+
+QImage& QtPainter::layerFor(Mask& mask, std::size_t depth) {
+    if (_keptLayers.size() <= depth)
+        _keptLayers.resize(depth + 1);
+    QImage& kept = _keptLayers[depth];
+    const QSize size = kept.size().expandedTo(_clip.size());
+    if (static_cast<qsizetype>(size.width()) * size.height() > MAX_KEPT_LAYER_PIXELS) {
+        mask.ownLayer = QImage(_clip.size(), QImage::Format_ARGB32_Premultiplied);
+        return mask.ownLayer;
+    }
+    if (size != kept.size())
+        kept = QImage(size, QImage::Format_ARGB32_Premultiplied);
+    return kept;
 }
 
 void QtPainter::endMask() {
@@ -90,7 +108,7 @@ void QtPainter::endMask() {
     _masks.pop_back();
 
     if (mask->layerPainter) {
-        // The stencil covers the whole layer, and wipes it wherever it is transparent itself.
+        // The stencil covers the part of the layer in use, and wipes it wherever it is transparent itself.
         const double alpha = std::exchange(_alpha, 1);
         _painter->setCompositionMode(QPainter::CompositionMode_DestinationIn);
         const QRect layerClip = _clip;
@@ -102,7 +120,7 @@ void QtPainter::endMask() {
         _alpha = alpha;
         mask->layerPainter.reset();
         mask->outerPainter->setOpacity(1);
-        mask->outerPainter->drawImage(_clip.topLeft(), mask->layer);
+        mask->outerPainter->drawImage(_clip.topLeft(), *mask->layer, QRect(QPoint(), _clip.size()));
     }
     _painter = mask->outerPainter;
     _clip = mask->outerClip;
@@ -184,22 +202,22 @@ void QtPainter::drawArt(const Rect& rect, const Art& art) {
 }
 
 void QtPainter::drawArc(const ArcStyle& arc) {
-    if (_clip.isEmpty() || arc.sweep == 0 || !arc.color.isVisible())
+    if (arc.sweep == 0 || !arc.color.isVisible())
         return;
-    // Qt counts angles anticlockwise from three o'clock, in sixteenths of a degree.
-    constexpr int STEPS_PER_DEGREE = 16;
-    constexpr double TWELVE_O_CLOCK = 90;
-    _painter->save();
-    _painter->setClipRect(_clip);
-    _painter->setOpacity(_alpha);
-    _painter->setRenderHint(QPainter::Antialiasing);
-    _painter->setTransform({_transform.a, _transform.b, _transform.c, _transform.d, _transform.tx, _transform.ty},
-                           true);
-    _painter->setPen(QPen(QColor::fromRgba(arc.color.argb), arc.width, Qt::SolidLine, Qt::RoundCap));
-    const QRectF circle(-arc.radius, -arc.radius, 2 * arc.radius, 2 * arc.radius);
-    _painter->drawArc(circle, qRound((TWELVE_O_CLOCK - arc.startAngle) * STEPS_PER_DEGREE),
-                      -qRound(arc.sweep * STEPS_PER_DEGREE));
-    _painter->restore();
+    const Matrix placement = _transform;
+    makeKey(placement, "arc", arc.radius, arc.startAngle, arc.sweep, arc.width, arc.color.argb);
+    if (copyCached(placement))
+        return;
+    drawAndCache(placement, arc.bounds(), [&arc](QPainter& painter) {
+        // Qt counts angles anticlockwise from three o'clock, in sixteenths of a degree.
+        constexpr int STEPS_PER_DEGREE = 16;
+        constexpr double TWELVE_O_CLOCK = 90;
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(QColor::fromRgba(arc.color.argb), arc.width, Qt::SolidLine, Qt::RoundCap));
+        const QRectF circle(-arc.radius, -arc.radius, 2 * arc.radius, 2 * arc.radius);
+        painter.drawArc(circle, qRound((TWELVE_O_CLOCK - arc.startAngle) * STEPS_PER_DEGREE),
+                        -qRound(arc.sweep * STEPS_PER_DEGREE));
+    });
 }
 
 void QtPainter::drawPicture(const Rect& rect, const Picture& picture) {

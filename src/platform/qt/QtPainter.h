@@ -6,6 +6,7 @@
 
 #include <QPainter>
 
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -44,7 +45,9 @@ private:
         Matrix transform;
         Rect rect;
         double radius;
-        QImage layer;
+        /// Its top left part, as large as the clip, is in use.
+        QImage* layer = nullptr;
+        QImage ownLayer;
         std::unique_ptr<QPainter> layerPainter;
     };
 
@@ -52,6 +55,9 @@ private:
     /// rectangle's top left.
     Matrix fitted(const Rect& rect) const;
 
+    /// A layer for a mask at that depth. A small one is kept for the next mask there, together with the paint engine
+    /// that Qt keeps with it, since a round avatar is masked at nearly every step of its turn ring.
+    QImage& layerFor(Mask& mask, std::size_t depth);
     void drawStencil(const Mask& mask);
     void drawWholeBox(const Matrix& placement, const Rect& box, const BoxStyle& style);
     /// A box looks the same all the way between its corners, so a wide one is put together from a narrow one. That
@@ -73,6 +79,7 @@ private:
     QSize _screenSize;
     QRect _clip;
     std::vector<std::unique_ptr<Mask>> _masks;
+    std::deque<QImage> _keptLayers;
     Matrix _transform;
     double _alpha = 1;
 };
