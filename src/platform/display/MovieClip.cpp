@@ -118,8 +118,14 @@ void MovieClip::advance(std::int64_t stageFrame) {
 void MovieClip::enterFrame(int frame) {
     if (frame == _currentFrame)
         return;
+    const bool isNext = frame == _currentFrame % totalFrames() + 1;
     _currentFrame = frame;
-    showLayers();
+    if (isNext) {
+        for (const std::size_t index : _timeline->layersChangingOnto(frame))
+            showLayer(index);
+    } else {
+        showLayers();
+    }
 
     if (std::ranges::count(_timeline->stops, frame) > 0)
         stop();
@@ -133,19 +139,22 @@ void MovieClip::enterFrame(int frame) {
 }
 
 void MovieClip::showLayers() {
-    for (std::size_t index = 0; index < _tracks.size(); ++index) {
-        const Timeline::Layer& layer = _timeline->layers[index];
-        Track& track = _tracks[index];
-        const bool isOn = layer.isOn(_currentFrame);
-        if (!track.object && isOn) {
-            buildLayer(index);
-            applyMask(index);
-        }
-        // A child that code has moved to another parent is no longer the timeline's business.
-        if (track.object && track.object->parent() == this) {
-            track.object->setOnFrame(isOn);
-            applyCurves(layer, track);
-        }
+    for (std::size_t index = 0; index < _tracks.size(); ++index)
+        showLayer(index);
+}
+
+void MovieClip::showLayer(std::size_t index) {
+    const Timeline::Layer& layer = _timeline->layers[index];
+    Track& track = _tracks[index];
+    const bool isOn = layer.isOn(_currentFrame);
+    if (!track.object && isOn) {
+        buildLayer(index);
+        applyMask(index);
+    }
+    // A child that code has moved to another parent is no longer the timeline's business.
+    if (track.object && track.object->parent() == this) {
+        track.object->setOnFrame(isOn);
+        applyCurves(layer, track);
     }
 }
 

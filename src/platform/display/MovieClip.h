@@ -59,8 +59,10 @@ private:
     void restartFrameTime();
     /// Moves on if the current frame has had its time.
     void advance(std::int64_t stageFrame);
+    /// Moving on by one frame, it looks only at the layers that change there: a turn ring has a layer for each step.
     void enterFrame(int frame);
     void showLayers();
+    void showLayer(std::size_t index);
     void buildLayer(std::size_t index);
     void applyMask(std::size_t index);
     void applyCurves(const Timeline::Layer& layer, Track& track) const;

@@ -22,6 +22,21 @@ bool Timeline::Layer::isOn(int frame) const {
            });
 }
 
+const std::vector<std::size_t>& Timeline::layersChangingOnto(int frame) const {
+    if (_changesByFrame.empty()) {
+        _changesByFrame.resize(frameCount + 1);
+        for (int onto = 1; onto <= frameCount; ++onto) {
+            const int from = onto == 1 ? frameCount : onto - 1;
+            for (std::size_t index = 0; index < layers.size(); ++index) {
+                const Layer& layer = layers[index];
+                if (!layer.curves.empty() || layer.isOn(from) != layer.isOn(onto))
+                    _changesByFrame[onto].push_back(index);
+            }
+        }
+    }
+    return _changesByFrame[frame];
+}
+
 std::optional<int> Timeline::frameOf(std::string_view label) const {
     const auto found = std::ranges::find(labels, label, &FrameLabel::name);
     return found == labels.end() ? std::nullopt : std::optional(found->frame);

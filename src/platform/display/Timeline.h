@@ -59,6 +59,9 @@ struct Timeline {
     };
 
     std::optional<int> frameOf(std::string_view label) const;
+    /// The layers that a clip moving on to the frame from the one before it (the first frame comes after the last) may
+    /// have to change: those that come or go there, and those that move. Worked out on first use, for all frames.
+    const std::vector<std::size_t>& layersChangingOnto(int frame) const;
     double stageFramesPerFrame() const { return STAGE_FRAME_RATE / frameRate; }
 
     /// The name in the library; empty for a clip that is written in place.
@@ -71,6 +74,9 @@ struct Timeline {
     std::vector<FrameLabel> events;
     /// From the bottom up.
     std::vector<Layer> layers;
+
+private:
+    mutable std::vector<std::vector<std::size_t>> _changesByFrame;
 };
 
 } // namespace brelvan

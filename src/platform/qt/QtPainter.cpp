@@ -208,11 +208,15 @@ void QtPainter::drawArc(const ArcStyle& arc) {
     makeKey(placement, "arc", arc.radius, arc.startAngle, arc.sweep, arc.width, arc.color.argb);
     if (copyCached(placement))
         return;
+    if (keepsShape(placement)) {
+        renderAndCache(placement, arc.bounds(),
+                       [&arc](const QRect& pixels, const Matrix& shape) { return rasterizeArc(pixels, shape, arc); });
+        return;
+    }
     drawAndCache(placement, arc.bounds(), [&arc](QPainter& painter) {
         // Qt counts angles anticlockwise from three o'clock, in sixteenths of a degree.
         constexpr int STEPS_PER_DEGREE = 16;
         constexpr double TWELVE_O_CLOCK = 90;
-        painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(QPen(QColor::fromRgba(arc.color.argb), arc.width, Qt::SolidLine, Qt::RoundCap));
         const QRectF circle(-arc.radius, -arc.radius, 2 * arc.radius, 2 * arc.radius);
         painter.drawArc(circle, qRound((TWELVE_O_CLOCK - arc.startAngle) * STEPS_PER_DEGREE),
@@ -288,6 +292,11 @@ bool QtPainter::copyCached(const Matrix& placement) {
 }
 
 void QtPainter::drawAndCache(const Matrix& placement, const Rect& extent, const Draw& draw, DrawOn where) {
+    renderAndCache(placement, extent,
+                   [&](const QRect& pixels, const Matrix& shape) { return rasterize(pixels, shape, draw, where); });
+}
+
+void QtPainter::renderAndCache(const Matrix& placement, const Rect& extent, const Render& render) {
     constexpr double ROUNDING_NOISE = 1e-6;
     const Matrix shape{placement.a, placement.b, placement.c, placement.d};
     QRect pixels = toPixels(shape.map(extent).grown(-ROUNDING_NOISE).roundedOut());
@@ -299,7 +308,7 @@ void QtPainter::drawAndCache(const Matrix& placement, const Rect& extent, const 
     if (pixels.isEmpty())
         return;
 
-    Raster raster{rasterize(pixels, shape, draw, where), pixels.topLeft()};
+    Raster raster{render(pixels, shape), pixels.topLeft()};
     copy(isTooBig ? raster : _cache.add(_key, std::move(raster)), placement);
 }
 

@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -69,6 +70,9 @@ private:
     bool copyCached(const Matrix& placement);
     /// Draws what lies within `extent` of the placement's coordinates, and keeps it under the current key.
     void drawAndCache(const Matrix& placement, const Rect& extent, const Draw& draw, DrawOn where = DrawOn::ThisThread);
+    using Render = std::function<QImage(const QRect& pixels, const Matrix& shape)>;
+    /// The same for a picture that is made, not drawn: `render` gives those pixels of it under the shape.
+    void renderAndCache(const Matrix& placement, const Rect& extent, const Render& render);
     void copy(const Raster& raster, const Matrix& placement);
 
     QtTextShaper& _shaper;

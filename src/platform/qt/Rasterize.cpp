@@ -5,6 +5,8 @@
 #include <QThreadPool>
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 namespace brelvan {
 
@@ -17,6 +19,20 @@ bool isOpaque(const QImage& image) {
     const auto* first = reinterpret_cast<const QRgb*>(image.constBits());
     return std::all_of(first, first + image.sizeInBytes() / sizeof(QRgb),
                        [](QRgb pixel) { return qAlpha(pixel) == 0xFF; });
+}
+
+Point direction(double degrees) {
+    const double radians = degrees * std::numbers::pi / 180;
+    return {std::sin(radians), -std::cos(radians)};
+}
+
+/// Positive when `to` lies clockwise of `from` on the screen, by less than half a turn.
+double cross(Point from, Point to) {
+    return from.x * to.y - from.y * to.x;
+}
+
+double length(double x, double y) {
+    return std::sqrt(x * x + y * y);
 }
 
 } // namespace
@@ -52,6 +68,51 @@ QImage rasterize(const QRect& pixels, const Matrix& transform, const Draw& draw,
 
     if (isOpaque(image))
         image.reinterpretAsFormat(QImage::Format_RGB32);
+    return image;
+}
+
+bool keepsShape(const Matrix& transform) {
+    constexpr double TOLERANCE = 1e-9;
+    const double across = transform.a * transform.a + transform.b * transform.b;
+    const double down = transform.c * transform.c + transform.d * transform.d;
+    const double skew = transform.a * transform.c + transform.b * transform.d;
+    return across > 0 && std::abs(across - down) <= TOLERANCE * across && std::abs(skew) <= TOLERANCE * across;
+}
+
+QImage rasterizeArc(const QRect& pixels, const Matrix& transform, const ArcStyle& arc) {
+    constexpr double HALF_TURN = 180;
+    constexpr double WHOLE_TURN = 360;
+    const Matrix toArc = transform.inverted();
+    const double pixelsPerUnit = length(transform.a, transform.b);
+    const double span = std::min(std::abs(arc.sweep), WHOLE_TURN);
+    const Point first = direction(std::min(arc.startAngle, arc.startAngle + arc.sweep));
+    const Point last = direction(std::min(arc.startAngle, arc.startAngle + arc.sweep) + span);
+    const auto isAlongArc = [&](Point point) {
+        if (span >= WHOLE_TURN)
+            return true;
+        if (span <= HALF_TURN)
+            return cross(first, point) >= 0 && cross(point, last) >= 0;
+        return !(cross(last, point) > 0 && cross(point, first) > 0);
+    };
+    const auto distanceFromLine = [&](Point point) {
+        if (isAlongArc(point))
+            return std::abs(length(point.x, point.y) - arc.radius);
+        // Off the ends, the nearer end's round cap is the nearest part of the outline.
+        return std::min(length(point.x - arc.radius * first.x, point.y - arc.radius * first.y),
+                        length(point.x - arc.radius * last.x, point.y - arc.radius * last.y));
+    };
+
+    const QColor color = QColor::fromRgba(arc.color.argb);
+    QImage image(pixels.size(), QImage::Format_ARGB32_Premultiplied);
+    for (int row = 0; row < image.height(); ++row) {
+        auto* const line = reinterpret_cast<QRgb*>(image.scanLine(row));
+        for (int column = 0; column < image.width(); ++column) {
+            const Point centre = toArc.map(Point{pixels.left() + column + 0.5, pixels.top() + row + 0.5});
+            const double inside = (arc.width / 2 - distanceFromLine(centre)) * pixelsPerUnit + 0.5;
+            const int alpha = qRound(color.alpha() * std::clamp(inside, 0.0, 1.0));
+            line[column] = qPremultiply(qRgba(color.red(), color.green(), color.blue(), alpha));
+        }
+    }
     return image;
 }
 

@@ -18,11 +18,20 @@ void requireDisplay() {
         throw std::runtime_error("there is no display to open a window on");
 }
 
+/// With shared memory, Qt's X11 window waits for the server before it paints over pixels that it has just handed over:
+/// a round trip, and two more threads woken, at every step of a turn ring. Sent through the connection, a small change
+/// costs only its own bytes, and a whole screen about a millisecond more.
+void sendPixelsThroughTheConnection() {
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
+}
+
 } // namespace
 
 int runInWindow(const WindowedApplication& application, char** argv, const CommandLine& options,
                 const Configuration& configuration) {
     requireDisplay();
+    sendPixelsThroughTheConnection();
     int qtArgumentCount = 1;
     const QGuiApplication qt(qtArgumentCount, argv);
     QGuiApplication::setApplicationDisplayName(application.title);

@@ -76,5 +76,26 @@ TEST_F(MovieClipTest, AnUnnamedChildAppearsAtItsOwnDepthWhenFirstShown) {
     EXPECT_EQ(clip->children()[1]->x(), 7);
 }
 
+TEST_F(MovieClipTest, APlayingLoopShowsEachFramesChildrenAcrossItsEndAndAfterAJump) {
+    const auto clip = world.showClip(R"(<clip frames="4" play="true">
+        <rect name="first" on="1"/><rect name="middle" on="2-3"/><rect name="last" on="4"/></clip>)");
+    const auto shown = [&] {
+        std::string names;
+        for (const char* name : {"first", "middle", "last"})
+            names += clip->childByName(name)->isShown() ? name[0] : '-';
+        return names;
+    };
+    std::vector<std::string> seen{shown()};
+    for (int frame = 0; frame < 5; ++frame) {
+        world.advance(34);
+        seen.push_back(shown());
+    }
+    EXPECT_THAT(seen, ElementsAre("f--", "-m-", "-m-", "--l", "f--", "-m-"));
+
+    clip->gotoAndStop(4);
+    clip->gotoAndStop(2);
+    EXPECT_EQ(shown(), "-m-");
+}
+
 } // namespace
 } // namespace brelvan

@@ -1,3 +1,4 @@
+#include "platform/display/Arc.h"
 #include "platform/qt/QtCanvas.h"
 #include "platform/qt/QtPictureDecoder.h"
 #include "platform/qt/QtTextShaper.h"
@@ -5,6 +6,7 @@
 #include "support/TestRuntime.h"
 
 #include <QBuffer>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -187,6 +189,61 @@ TEST_F(PaintingTest, AWideBoxLooksLikeANarrowOneWithMoreMiddle) {
         const int narrowX = x < 50 ? x : std::max(50, x - 289);
         for (int y = 10; y < 80; ++y)
             ASSERT_EQ(pixel(x, y + 100), pixel(narrowX, y)) << x << ", " << y;
+    }
+}
+
+/// Qt's stroked outline is itself off by up to a third of a pixel, so a smoothed edge may differ by that much; a
+/// piece in the wrong place, turned the wrong way or without its round ends would differ by whole pixels.
+TEST_F(PaintingTest, AnArcCoversWhatQtStrokesToWithinItsSmoothedEdge) {
+    struct Case {
+        ArcStyle style;
+        double rotation;
+        double scaleX;
+        double scaleY;
+    };
+    const Color gold = Color::fromRgb(0xFFC83C);
+    const std::vector<Case> cases{
+        {{.radius = 40, .startAngle = -126, .sweep = 252, .color = gold, .width = 8}, 0, 1, 1},
+        {{.radius = 30, .startAngle = 10, .sweep = -100, .color = gold, .width = 6}, 0, 1.5, 1.5},
+        {{.radius = 50, .startAngle = 0, .sweep = 360, .color = Color{0x80FF4020}, .width = 5}, 0, 1, 1},
+        {{.radius = 25, .startAngle = 200, .sweep = 21, .color = gold, .width = 10}, 33, 2, 2},
+        {{.radius = 20, .startAngle = 45, .sweep = 120, .color = gold, .width = 6}, 0, 2, 1},
+    };
+    for (const Case& each : cases) {
+        world.stage().removeChildren();
+        const auto arc = std::make_shared<Arc>(each.style);
+        arc->setPosition({200, 120});
+        arc->setRotation(each.rotation);
+        arc->setScaleX(each.scaleX);
+        arc->setScaleY(each.scaleY);
+        world.stage().addChild(arc);
+        canvas.paintAll();
+
+        QImage expected(canvas.image().size(), QImage::Format_ARGB32_Premultiplied);
+        expected.fill(QColor::fromRgba(Stage::BACKGROUND.argb));
+        QPainter painter(&expected);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const Matrix toScreen = arc->globalTransform();
+        painter.setTransform({toScreen.a, toScreen.b, toScreen.c, toScreen.d, toScreen.tx, toScreen.ty});
+        painter.setPen(QPen(QColor::fromRgba(each.style.color.argb), each.style.width, Qt::SolidLine, Qt::RoundCap));
+        const double radius = each.style.radius;
+        painter.drawArc(QRectF(-radius, -radius, 2 * radius, 2 * radius), qRound((90 - each.style.startAngle) * 16),
+                        -qRound(each.style.sweep * 16));
+        painter.end();
+
+        int drawn = 0;
+        int worst = 0;
+        for (int y = 0; y < expected.height(); ++y) {
+            for (int x = 0; x < expected.width(); ++x) {
+                const QRgb shown = pixel(x, y);
+                const QRgb stroked = expected.pixel(x, y);
+                drawn += shown != Stage::BACKGROUND.argb;
+                worst = std::max({worst, std::abs(qRed(shown) - qRed(stroked)),
+                                  std::abs(qGreen(shown) - qGreen(stroked)), std::abs(qBlue(shown) - qBlue(stroked))});
+            }
+        }
+        EXPECT_GT(drawn, 100) << each.style.startAngle;
+        EXPECT_LE(worst, 100) << each.style.startAngle;
     }
 }
 
