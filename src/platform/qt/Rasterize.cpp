@@ -102,15 +102,24 @@ QImage rasterizeArc(const QRect& pixels, const Matrix& transform, const ArcStyle
                         length(point.x - arc.radius * last.x, point.y - arc.radius * last.y));
     };
 
-    const QColor color = QColor::fromRgba(arc.color.argb);
+    // Beyond these distances from the centre, in pixels, a pixel is clear of the line, round ends included.
+    const double outerReach = (arc.radius + arc.width / 2) * pixelsPerUnit + 1;
+    const double innerReach = std::max(0.0, (arc.radius - arc.width / 2) * pixelsPerUnit - 1);
+    const QRgb color = arc.color.argb;
     QImage image(pixels.size(), QImage::Format_ARGB32_Premultiplied);
     for (int row = 0; row < image.height(); ++row) {
         auto* const line = reinterpret_cast<QRgb*>(image.scanLine(row));
+        const double y = pixels.top() + row + 0.5;
         for (int column = 0; column < image.width(); ++column) {
-            const Point centre = toArc.map(Point{pixels.left() + column + 0.5, pixels.top() + row + 0.5});
-            const double inside = (arc.width / 2 - distanceFromLine(centre)) * pixelsPerUnit + 0.5;
-            const int alpha = qRound(color.alpha() * std::clamp(inside, 0.0, 1.0));
-            line[column] = qPremultiply(qRgba(color.red(), color.green(), color.blue(), alpha));
+            const double x = pixels.left() + column + 0.5;
+            const double reach = x * x + y * y;
+            if (reach > outerReach * outerReach || reach < innerReach * innerReach) {
+                line[column] = 0;
+                continue;
+            }
+            const double inside = (arc.width / 2 - distanceFromLine(toArc.map(Point{x, y}))) * pixelsPerUnit + 0.5;
+            const int alpha = qRound(qAlpha(color) * std::clamp(inside, 0.0, 1.0));
+            line[column] = qPremultiply(qRgba(qRed(color), qGreen(color), qBlue(color), alpha));
         }
     }
     return image;
