@@ -6,6 +6,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace brelvan {
 
 namespace {
@@ -16,6 +18,28 @@ QRegion logicalRegion(const std::vector<Rect>& rects, double ratio) {
     for (const Rect& rect : rects)
         region += QRectF(rect.x / ratio, rect.y / ratio, rect.width / ratio, rect.height / ratio).toAlignedRect();
     return region;
+}
+
+/// Sent through the X connection, a rectangle narrower than the window is first copied whole into a buffer that the
+/// window system keeps at the largest size it has ever needed: a change across most of the table would hold on to
+/// another screenful of memory for good. Flushed in bands of at most this many bytes, a large change keeps it small.
+constexpr double MOST_BYTES_IN_A_BAND = 256 * 1024;
+
+void flushInBands(QBackingStore& backingStore, const QRegion& region, double ratio) {
+    const int windowWidth = backingStore.size().width();
+    QRegion whole;
+    for (const QRect& rect : region) {
+        const double bytesPerRow = rect.width() * ratio * ratio * 4;
+        const int rowsInABand = std::max(1, static_cast<int>(MOST_BYTES_IN_A_BAND / bytesPerRow));
+        if (rect.width() >= windowWidth || rect.height() <= rowsInABand) {
+            whole += rect;
+            continue;
+        }
+        for (int top = rect.top(); top <= rect.bottom(); top += rowsInABand)
+            backingStore.flush(QRect(rect.left(), top, rect.width(), std::min(rowsInABand, rect.bottom() + 1 - top)));
+    }
+    if (!whole.isEmpty())
+        backingStore.flush(whole);
 }
 
 } // namespace
@@ -82,7 +106,7 @@ void QtWindow::paint() {
     _renderer.paint(_painter, changes);
     _painter.end();
     _backingStore.endPaint();
-    _backingStore.flush(region);
+    flushInBands(_backingStore, region, devicePixelRatio());
     _input.followStage(changes);
 }
 
