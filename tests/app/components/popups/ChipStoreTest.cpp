@@ -167,6 +167,21 @@ TEST_P(BothRoads, OpensFromTheSecondAnswerOnAndSendsAPurchaseOnce) {
     EXPECT_THAT(shop.credits(), IsEmpty());
 }
 
+TEST_P(BothRoads, TitlesTheOpenStoreWhenThePriceListComesAfterTheStoresAnswer) {
+    Shop shop(GetParam());
+    shop.signIn();
+    shop.open();
+    ASSERT_TRUE(shop.isOpen());
+    EXPECT_EQ(slotText("tit1"), "");
+
+    shop.network.request("prices.php").respond(PRICES);
+    shop.settle();
+    EXPECT_EQ(slotText("tit1"), "50 Trillion");
+    EXPECT_EQ(shownOf(1), WHOLE_SLOT);
+    EXPECT_EQ(slotText("special1"), "$5");
+    EXPECT_TRUE(shop.isOpen());
+}
+
 TEST_P(BothRoads, TriesTenTimesUnchangedAndCountsOnlyAnExactOk) {
     Shop shop(GetParam());
     shop.enter();

@@ -62,9 +62,31 @@ StoreRoad* BuyChipsPopup::road() {
 }
 
 void BuyChipsPopup::fillFromGooglePlay(const StoreRoad::Prices& prices) {
+    _storePrices = {prices, false};
+    fill();
+    reveal();
+}
+
+void BuyChipsPopup::fillFromAppStore(const StoreRoad::Prices& prices) {
+    _storePrices = {prices, true};
+    fill();
+    reveal();
+}
+
+void BuyChipsPopup::fill() {
+    const auto& [prices, isAppStore] = *_storePrices;
     for (int package = 1; package <= StoreRoad::BUY_ITEMS_NUM; ++package) {
         const Slot& slot = slotOf(package);
-        if (const auto& price = prices[package - 1]) {
+        const auto& price = prices[package - 1];
+        if (isAppStore) {
+            if (price) {
+                setChildText(slot.titleText, getTitleOfPackage(package));
+                setChildText(slot.priceText, *price);
+            }
+            // The last package stays on show, also without a title.
+            if (package < StoreRoad::BUY_ITEMS_NUM)
+                setPackageVisible(package, !childText(slot.titleText).empty());
+        } else if (price) {
             const std::string title = getTitleOfPackage(package);
             setChildText(slot.titleText, title);
             setChildText(slot.amountText, title);
@@ -75,21 +97,6 @@ void BuyChipsPopup::fillFromGooglePlay(const StoreRoad::Prices& prices) {
             setChildVisible(slot.priceText, false);
         }
     }
-    reveal();
-}
-
-void BuyChipsPopup::fillFromAppStore(const StoreRoad::Prices& prices) {
-    for (int package = 1; package <= StoreRoad::BUY_ITEMS_NUM; ++package) {
-        const Slot& slot = slotOf(package);
-        if (const auto& price = prices[package - 1]) {
-            setChildText(slot.titleText, getTitleOfPackage(package));
-            setChildText(slot.priceText, *price);
-        }
-        // The last package stays on show, also without a title.
-        if (package < StoreRoad::BUY_ITEMS_NUM)
-            setPackageVisible(package, !childText(slot.titleText).empty());
-    }
-    reveal();
 }
 
 void BuyChipsPopup::setPackageVisible(int package, bool isVisible) {
@@ -110,6 +117,12 @@ std::string BuyChipsPopup::getTitleOfPackage(int package) const {
             amount = offer.child_value("price_value");
     }
     return FormatUtil::formatCurrencyWithNames(amount);
+}
+
+void BuyChipsPopup::model_pricesXMLChangeSignalHandler(const XmlDocumentPtr& pricesXML) {
+    _pricesXML = pricesXML;
+    if (_storePrices)
+        fill();
 }
 
 void BuyChipsPopup::reveal() {

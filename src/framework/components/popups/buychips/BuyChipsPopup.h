@@ -51,20 +51,28 @@ private:
     /// Made at its first use; null on a device without a store.
     StoreRoad* road();
 
+    /// What a store last answered, which a price list that comes later titles.
+    struct StorePrices {
+        StoreRoad::Prices prices;
+        bool isAppStore;
+    };
+
     void fillFromGooglePlay(const StoreRoad::Prices& prices);
     void fillFromAppStore(const StoreRoad::Prices& prices);
+    void fill();
     /// Its button, its title and its pictures.
     void setPackageVisible(int package, bool isVisible);
     std::string getTitleOfPackage(int package) const;
     void reveal();
 
-    void model_pricesXMLChangeSignalHandler(const XmlDocumentPtr& pricesXML) { _pricesXML = pricesXML; }
+    void model_pricesXMLChangeSignalHandler(const XmlDocumentPtr& pricesXML);
     void buyButton_clickSignalHandler(const Button& button);
     void credit_creditedSignalHandler();
 
     Button _earnChipsButton;
     std::array<Slot, StoreRoad::BUY_ITEMS_NUM> _slots;
     XmlDocumentPtr _pricesXML;
+    std::optional<StorePrices> _storePrices;
     CreditClient _credit;
     std::unique_ptr<StoreRoad> _googlePlayRoad;
     std::unique_ptr<StoreRoad> _appStoreRoad;
