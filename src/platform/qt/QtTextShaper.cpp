@@ -30,8 +30,24 @@ QStringList familiesFor(const std::string& wanted, bool prefersPlainSigns) {
 } // namespace
 
 double QtTextShaper::advance(std::string_view text, const Font& font) {
+    if (font.letterSpacing != 0)
+        return referenceAdvance(text, font) * font.size / REFERENCE_SIZE;
+
+    // Unspaced, a text's advance at the reference size holds for every size of that face.
+    std::string key = std::to_string(font.weight) + (font.isItalic ? "i" : "") + '\0' + font.family + '\0';
+    key += text;
+    if (const auto found = _advances.find(key); found != _advances.end())
+        return found->second * font.size / REFERENCE_SIZE;
+    if (_advances.size() >= MOST_REMEMBERED)
+        _advances.clear();
+    const double reference = referenceAdvance(text, font);
+    _advances.emplace(std::move(key), reference);
+    return reference * font.size / REFERENCE_SIZE;
+}
+
+double QtTextShaper::referenceAdvance(std::string_view text, const Font& font) {
     const QString string = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    return QFontMetricsF(face(font, text)).horizontalAdvance(string) * font.size / REFERENCE_SIZE;
+    return QFontMetricsF(face(font, text)).horizontalAdvance(string);
 }
 
 FontMetrics QtTextShaper::metrics(const Font& font) {

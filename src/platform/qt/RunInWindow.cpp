@@ -20,7 +20,7 @@ void requireDisplay() {
 
 /// With shared memory, Qt's X11 window waits for the server before it paints over pixels that it has just handed over:
 /// a round trip, and two more threads woken, at every step of a turn ring. Sent through the connection, a small change
-/// costs only its own bytes, and a whole screen about a millisecond more.
+/// costs only its own bytes, and the first whole screen comes as soon as before.
 void sendPixelsThroughTheConnection() {
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
