@@ -17,8 +17,26 @@ constexpr char32_t LAST_CHARACTER = 0x10FFFF;
 /// By the length of a sequence, the first character that needs so many bytes.
 constexpr std::array<char32_t, 5> FIRST_OF_LENGTH = {0, 0, 0x80, 0x800, FIRST_PAIRED};
 
+/// The most bytes that one UTF-16 unit becomes: a pair takes four, and an unpaired surrogate its replacement's three.
+constexpr std::size_t MOST_BYTES_PER_UNIT = 3;
+
 bool isCharacter(char32_t value) {
     return value <= LAST_CHARACTER && (value < HIGH_SURROGATES || value >= SURROGATES_END);
+}
+
+/// Writes the character's bytes, or else those of the replacement, and gives the place after them.
+char* put(char* out, char32_t character) {
+    if (character < FIRST_OF_LENGTH[2]) {
+        *out++ = static_cast<char>(character);
+        return out;
+    }
+    if (!isCharacter(character))
+        character = REPLACEMENT;
+    const int size = character < FIRST_OF_LENGTH[3] ? 2 : character < FIRST_OF_LENGTH[4] ? 3 : 4;
+    *out++ = static_cast<char>(0xFF00 >> size | character >> (6 * (size - 1)));
+    for (int shift = 6 * (size - 2); shift >= 0; shift -= 6)
+        *out++ = static_cast<char>(0x80 | (character >> shift & 0x3F));
+    return out;
 }
 
 } // namespace
@@ -45,12 +63,8 @@ void append(std::string& text, char32_t character) {
         text += static_cast<char>(character);
         return;
     }
-    if (!isCharacter(character))
-        character = REPLACEMENT;
-    const int size = character < FIRST_OF_LENGTH[3] ? 2 : character < FIRST_OF_LENGTH[4] ? 3 : 4;
-    text += static_cast<char>(0xFF00 >> size | character >> (6 * (size - 1)));
-    for (int shift = 6 * (size - 2); shift >= 0; shift -= 6)
-        text += static_cast<char>(0x80 | (character >> shift & 0x3F));
+    std::array<char, 4> bytes{};
+    text.append(bytes.data(), put(bytes.data(), character));
 }
 
 bool isAscii(std::string_view text) {
@@ -90,16 +104,17 @@ std::u16string toUtf16(std::string_view text) {
 }
 
 std::string fromUtf16(std::u16string_view units) {
-    std::string text;
-    text.reserve(units.size());
+    std::string text(units.size() * MOST_BYTES_PER_UNIT, '\0');
+    char* out = text.data();
     for (std::size_t i = 0; i < units.size(); ++i) {
         char32_t character = units[i];
         const bool isPair = character >= HIGH_SURROGATES && character < LOW_SURROGATES && i + 1 < units.size() &&
                             units[i + 1] >= LOW_SURROGATES && units[i + 1] < SURROGATES_END;
         if (isPair)
             character = FIRST_PAIRED + ((character - HIGH_SURROGATES) << 10) + (units[++i] - LOW_SURROGATES);
-        append(text, character);
+        out = put(out, character);
     }
+    text.resize(out - text.data());
     return text;
 }
 

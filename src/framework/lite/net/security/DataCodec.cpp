@@ -38,7 +38,8 @@ private:
 /// stands for itself, and a character may come as its two surrogates.
 class TextAssembler {
 public:
-    explicit TextAssembler(std::size_t byteCount) { _units.reserve(byteCount); }
+    /// Each byte ends at most one character, and only four of them make a character of two units.
+    explicit TextAssembler(std::size_t byteCount) : _units(byteCount, u'\0') {}
 
     void add(int byte) {
         if (_missingBytes > 0) {
@@ -53,7 +54,7 @@ public:
             appendCode();
     }
 
-    std::string text() const { return utf8::fromUtf16(_units); }
+    std::string text() const { return utf8::fromUtf16(std::u16string_view(_units).substr(0, _size)); }
 
 private:
     static constexpr int FIRST_LEAD_BYTE = 0xC0;
@@ -69,15 +70,17 @@ private:
 
     void appendCode() {
         if (_code <= LAST_UNIT) {
-            _units += static_cast<char16_t>(_code);
+            _units[_size++] = static_cast<char16_t>(_code);
             return;
         }
         std::string character;
         utf8::append(character, _code);
-        _units += utf8::toUtf16(character);
+        for (const char16_t unit : utf8::toUtf16(character))
+            _units[_size++] = unit;
     }
 
     std::u16string _units;
+    std::size_t _size = 0;
     char32_t _code = 0;
     int _missingBytes = 0;
 };
