@@ -75,18 +75,16 @@ void BuyChipsPopup::fillFromAppStore(const StoreRoad::Prices& prices) {
 
 void BuyChipsPopup::fill() {
     const auto& [prices, isAppStore] = *_storePrices;
+    if (isAppStore)
+        fillAppStoreSlots(prices);
+    else
+        fillGooglePlaySlots(prices);
+}
+
+void BuyChipsPopup::fillGooglePlaySlots(const StoreRoad::Prices& prices) {
     for (int package = 1; package <= StoreRoad::BUY_ITEMS_NUM; ++package) {
         const Slot& slot = slotOf(package);
-        const auto& price = prices[package - 1];
-        if (isAppStore) {
-            if (price) {
-                setChildText(slot.titleText, getTitleOfPackage(package));
-                setChildText(slot.priceText, *price);
-            }
-            // The last package stays on show, also without a title.
-            if (package < StoreRoad::BUY_ITEMS_NUM)
-                setPackageVisible(package, !childText(slot.titleText).empty());
-        } else if (price) {
+        if (const auto& price = prices[package - 1]) {
             const std::string title = getTitleOfPackage(package);
             setChildText(slot.titleText, title);
             setChildText(slot.amountText, title);
@@ -96,6 +94,19 @@ void BuyChipsPopup::fill() {
             setChildVisible(slot.amountText, false);
             setChildVisible(slot.priceText, false);
         }
+    }
+}
+
+void BuyChipsPopup::fillAppStoreSlots(const StoreRoad::Prices& prices) {
+    for (int package = 1; package <= StoreRoad::BUY_ITEMS_NUM; ++package) {
+        const Slot& slot = slotOf(package);
+        if (const auto& price = prices[package - 1]) {
+            setChildText(slot.titleText, getTitleOfPackage(package));
+            setChildText(slot.priceText, *price);
+        }
+        // The last package stays on show, also without a title.
+        if (package < StoreRoad::BUY_ITEMS_NUM)
+            setPackageVisible(package, !childText(slot.titleText).empty());
     }
 }
 

@@ -59,7 +59,10 @@ private:
 
     void fillFromGooglePlay(const StoreRoad::Prices& prices);
     void fillFromAppStore(const StoreRoad::Prices& prices);
+    /// Writes what the store last answered, titled from the price list as it now stands.
     void fill();
+    void fillGooglePlaySlots(const StoreRoad::Prices& prices);
+    void fillAppStoreSlots(const StoreRoad::Prices& prices);
     /// Its button, its title and its pictures.
     void setPackageVisible(int package, bool isVisible);
     std::string getTitleOfPackage(int package) const;
